@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/Board.h"
+
+namespace reversi {
+
+// Result codes of BoardResult.
+inline constexpr char Undecided = ' ';
+inline constexpr char Draw = 'F';
+
+// Whether `colour` may put a stone on (x, y): an empty cell in play from which, in some direction,
+// one or more opposing stones run unbroken to a stone of `colour`.
+bool CanPlace(const BoardModel& model, char colour, int x, int y);
+
+// Puts `colour` on (x, y), whatever the cell held, and turns the stones it encloses. It tests
+// neither legality nor range: (x, y) must lie in the square in play.
+void PlaceStone(BoardModel& model, char colour, int x, int y);
+
+// Undecided while any cell in play holds no black or white stone; otherwise the colour with more
+// stones, or Draw.
+char BoardResult(const BoardModel& model);
+
+}  // namespace reversi

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace reversi {
+
+// The command-line tool: analyses positions with the computer's search. `args` excludes the
+// program name. Returns the exit code: 0 on success, 2 for bad input (one line on `err`).
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace reversi

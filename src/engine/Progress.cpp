@@ -1,0 +1,14 @@
+#include "engine/Progress.h"
+
+#include "board/Texts.h"
+
+namespace reversi {
+
+std::string ProgressText(int scanned, int total)
+{
+    // floor(scanned * 100 / total + 1/2), worked out exactly in integers.
+    const int percent = (200 * scanned + total) / (2 * total);
+    return std::string(texts::Thinking) + std::to_string(percent) + "%";
+}
+
+}  // namespace reversi

@@ -1,0 +1,95 @@
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace reversi {
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunWith(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+const std::string Start6 = "....../....../..BW../..WB../....../......";
+
+TEST(CliTest, AnalyzePrintsScoreAndMove)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {{"analyze", "--size", "6", "--depth", "4", "--colour", "B", "--board", Start6}, "8 1 3\n"},
+        {{"analyze", "--size=6", "--depth=0", "--colour=W", "--board", "...... ...... ..BW.. ..WB.. ...... ......"},
+         "-8 1 2\n"},
+        {{"analyze", "--size", "4", "--depth", "1", "--colour", "B", "--board", "BW../..../..../...."},
+         "-99999 -1 -1\n"},
+        {{"analyze", "--size", "4", "--depth", "1", "--colour", "W", "--board", "WB../..../..../...."},
+         "99999 -1 -1\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunWith(c.args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out, c.line);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
+{
+    const auto analyze = [](std::string size, std::string depth, std::string colour, std::string board) {
+        return std::vector<std::string>{"analyze", "--size", size, "--depth", depth, "--colour", colour,
+                                        "--board", board};
+    };
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {analyze("3", "1", "B", "................"), "--size"},
+        {analyze("21", "1", "B", "................"), "--size"},
+        {analyze("4", "21", "B", "................"), "--depth"},
+        {analyze("4", "-1", "B", "................"), "--depth"},
+        {analyze("4", "1", "b", "................"), "--colour"},
+        {analyze("4", "1", "B", "..............."), "15 cells"},
+        {analyze("4", "1", "B", "...............7"), "'7'"},
+        {analyze("x", "1", "B", "................"), "--size"},
+        {{"analyze", "--size", "4", "--depth", "1", "--colour", "B"}, "--board"},
+        {{"analyze", "--size", "4", "--depth", "1", "--colour", "B", "--board", "................", "--fast"},
+         "--fast"},
+        {{"analyse"}, "analyse"},
+        {{}, "name a command"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunWith(c.args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST(CliTest, HelpDocumentsTheCommands)
+{
+    const CliRun top = RunWith({"--help"});
+    EXPECT_EQ(top.code, 0);
+    EXPECT_NE(top.out.find("analyze"), std::string::npos);
+    const CliRun analyze = RunWith({"analyze", "--help"});
+    EXPECT_EQ(analyze.code, 0);
+    EXPECT_NE(analyze.out.find("--colour"), std::string::npos);
+    EXPECT_NE(analyze.out.find("SCORE X Y"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace reversi
