@@ -1,0 +1,40 @@
+#include "ui/Platform.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace reversi {
+
+void Platform::processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Platform::pause(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void Platform::messageBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Platform::showError(QWidget* parent, const QString& text)
+{
+    if (!errorBox_) {
+        errors_.clear();
+        errorBox_ = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), {},
+                                    QMessageBox::Ok, parent);
+        errorBox_->setAttribute(Qt::WA_DeleteOnClose);
+        errorBox_->setWindowModality(Qt::ApplicationModal);
+    }
+    errors_.append(text);
+    if (errors_.size() > ErrorsShown)
+        errors_.removeFirst();
+    errorBox_->setText(errors_.join(QStringLiteral("\n\n")));
+    errorBox_->show();
+}
+
+}  // namespace reversi

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+
+class QString;
+class QWidget;
+
+namespace reversi {
+
+// The platform services the window's operations call in the middle of their work: letting pending
+// events run, holding the thread for a moment, the modal message box and the error display. The
+// program uses these real ones; tests and the headless mode replace the slow and the modal ones.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Handles every event waiting in the queue (repaints, input, socket events), then returns.
+    virtual void processPendingEvents();
+    // Holds the thread; no event is handled meanwhile.
+    virtual void pause(int milliseconds);
+    // A modal box with the text and one OK button; returns when the person has closed it.
+    virtual void messageBox(QWidget* parent, const QString& text);
+    // Shows the text of a failure with an error icon; the program goes on at once. Failures that
+    // come while the box is still open join it, so a flood of them cannot bury the window.
+    virtual void showError(QWidget* parent, const QString& text);
+
+private:
+    static constexpr int ErrorsShown = 8;
+
+    QPointer<QMessageBox> errorBox_;
+    QStringList errors_;
+};
+
+}  // namespace reversi

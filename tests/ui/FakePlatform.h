@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace reversi::testing {
+
+// The window's platform services without pauses or modal boxes: message boxes and errors are
+// recorded, and a hook runs whenever pending events are let through, as queued input would.
+class FakePlatform : public Platform {
+public:
+    QStringList messageBoxes;
+    QStringList errors;
+    int pauses = 0;
+    int pendingEventRuns = 0;
+    std::function<void()> onPendingEvents;
+
+    void processPendingEvents() override
+    {
+        ++pendingEventRuns;
+        QCoreApplication::processEvents();
+        if (onPendingEvents)
+            onPendingEvents();
+    }
+    void pause(int) override { ++pauses; }
+    void messageBox(QWidget*, const QString& text) override { messageBoxes.append(text); }
+    void showError(QWidget*, const QString& text) override { errors.append(text); }
+};
+
+}  // namespace reversi::testing
