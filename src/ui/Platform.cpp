@@ -1,5 +1,8 @@
 #include "ui/Platform.h"
 
+#include "board/Texts.h"
+#include "ui/Big5.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -17,7 +20,7 @@ void Platform::pause(int milliseconds)
 
 void Platform::messageBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, FromBig5(texts::Title), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -25,7 +28,7 @@ void Platform::showError(QWidget* parent, const QString& text)
 {
     if (!errorBox_) {
         errors_.clear();
-        errorBox_ = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), {},
+        errorBox_ = new QMessageBox(QMessageBox::Critical, FromBig5(texts::Title), {},
                                     QMessageBox::Ok, parent);
         errorBox_->setAttribute(Qt::WA_DeleteOnClose);
         errorBox_->setWindowModality(Qt::ApplicationModal);

@@ -35,6 +35,7 @@ public:
     ~TForm1() override;
 
     BoardModel& boardModel() { return model_; }
+    const BoardModel& boardModel() const { return model_; }
     // Whether a move is running, with input held off.
     bool moveRunning() const { return moveRunning_; }
 

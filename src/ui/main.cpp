@@ -1,4 +1,3 @@
-#include "board/Texts.h"
 #include "ui/Big5.h"
 #include "ui/Platform.h"
 #include "ui/TForm1.h"
@@ -21,7 +20,6 @@ int main(int argc, char** argv)
                                              "install a Qt built with ICU."));
         return 1;
     }
-    QApplication::setApplicationDisplayName(reversi::FromBig5(reversi::texts::Title));
 
     reversi::Platform platform;
     reversi::TForm1 Form1(platform);
