@@ -1,0 +1,77 @@
+#include "ui/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace reversi {
+namespace {
+
+std::optional<ProgramOptions> Parse(QStringList arguments, QString* message = nullptr, int* exitCode = nullptr)
+{
+    arguments.prepend(QStringLiteral("reversi"));
+    QString text;
+    int code = -1;
+    auto options = ParseProgramOptions(arguments, text, code);
+    if (message)
+        *message = text;
+    if (exitCode)
+        *exitCode = code;
+    return options;
+}
+
+TEST(ProgramOptionsTest, NoOptionsOpenTheWindowOnTheDefaultPort)
+{
+    const auto options = Parse({});
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->role, ProgramOptions::Role::None);
+    EXPECT_EQ(options->port, 1000);
+    EXPECT_FALSE(options->size);
+    EXPECT_FALSE(options->depth);
+}
+
+TEST(ProgramOptionsTest, HeadlessRolesWithPortSizeAndDepth)
+{
+    auto options = Parse({"--headless", "--client", "peer.example", "--port", "10000", "--size", "8", "--depth", "2"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->role, ProgramOptions::Role::Client);
+    EXPECT_EQ(options->serverHost, QStringLiteral("peer.example"));
+    EXPECT_EQ(options->port, 10000);
+    EXPECT_EQ(options->size, 8);
+    EXPECT_EQ(options->depth, 2);
+
+    options = Parse({"--headless", "--server", "--depth=0"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->role, ProgramOptions::Role::Server);
+    EXPECT_EQ(options->depth, 0);
+}
+
+TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
+{
+    const struct {
+        QStringList arguments;
+        const char* problem;
+    } cases[] = {
+        {{"--port", "70000"}, "--port"},     {{"--port", "0"}, "--port"},
+        {{"--port", "x"}, "--port"},
+        {{"--size", "3"}, "--size"},         {{"--size", "21"}, "--size"},
+        {{"--depth", "21"}, "--depth"},      {{"--server", "--client", "h"}, "one role"},
+        {{"--client"}, "client"},            {{"--colour"}, "colour"},
+        {{"stray"}, "stray"},
+    };
+    for (const auto& c : cases) {
+        QString message;
+        int exitCode = 0;
+        EXPECT_FALSE(Parse(c.arguments, &message, &exitCode)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(exitCode, 2);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.problem))) << message.toStdString();
+    }
+    QString help;
+    int exitCode = -1;
+    EXPECT_FALSE(Parse({"--help"}, &help, &exitCode));
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(help.contains(QStringLiteral("--headless")));
+}
+
+}  // namespace
+}  // namespace reversi
