@@ -21,15 +21,8 @@ bool ClientSocket::isActive() const
     return connecting_ != nullptr || hasOpenConnection();
 }
 
-bool ClientSocket::setActive(bool active)
+bool ClientSocket::start()
 {
-    if (active == isActive())
-        return true;
-    if (!active) {
-        connecting_.reset();
-        closeConnections();
-        return true;
-    }
     if (host_.isEmpty()) {
         emit errorOccurred(socketerrors::EmptyHost());
         return false;
@@ -41,6 +34,11 @@ bool ClientSocket::setActive(bool active)
     // A failure may be reported inside this call, which lets the socket go already.
     socket->connectToHost(host_, port(), QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
     return isActive();
+}
+
+void ClientSocket::stop()
+{
+    connecting_.reset();
 }
 
 void ClientSocket::finishConnecting()

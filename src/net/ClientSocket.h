@@ -17,16 +17,18 @@ public:
     QString host() const { return host_; }
     // Refused with a report, answering false, while connecting or connected to another host.
     bool setHost(const QString& host);
-    // Connecting or connected.
-    bool isActive() const;
-    // true: starts the lookup and the connection and returns at once; connected() or
-    // errorOccurred() tell later how it went, and after a failure a new attempt may start. An
-    // empty host is refused at once with a report, answering false. false: ends the attempt or
-    // the connection without a report. The current value does nothing.
-    bool setActive(bool active);
+    // Connecting or connected. Starting looks the host up and connects in the background and
+    // returns at once; connected() or errorOccurred() tell later how it went, and after a failure
+    // a new start may follow. An empty host is refused at once. Stopping ends the attempt or the
+    // connection.
+    bool isActive() const override;
 
 signals:
     void connected();
+
+protected:
+    bool start() override;
+    void stop() override;
 
 private:
     void finishConnecting();

@@ -14,19 +14,17 @@ bool ServerSocket::isActive() const
     return listener_.isListening();
 }
 
-bool ServerSocket::setActive(bool active)
+bool ServerSocket::start()
 {
-    if (active == isActive())
-        return true;
-    if (!active) {
-        listener_.close();
-        closeConnections();
-        return true;
-    }
     if (listener_.listen(QHostAddress::AnyIPv4, port()))
         return true;
     emit errorOccurred(socketerrors::ListenFailed(port(), listener_.serverError(), listener_.errorString()));
     return false;
+}
+
+void ServerSocket::stop()
+{
+    listener_.close();
 }
 
 quint16 ServerSocket::serverPort() const

@@ -14,15 +14,18 @@ class ServerSocket : public SocketComponent {
 public:
     explicit ServerSocket(QObject* parent = nullptr);
 
-    bool isActive() const;
-    // true: listens on port() at once; on failure reports it, stays inactive and answers false.
-    // false: closes the listener and every accepted connection. The current value does nothing.
-    bool setActive(bool active);
+    // Listening. Starting listens on port() at once; on failure it reports why and stays inactive.
+    // Stopping closes the listener and every accepted connection.
+    bool isActive() const override;
     // The port actually listened on (the system's choice when port() is 0); 0 while inactive.
     quint16 serverPort() const;
 
 signals:
     void clientConnected(const std::shared_ptr<reversi::SocketConnection>& connection);
+
+protected:
+    bool start() override;
+    void stop() override;
 
 private:
     void acceptConnections();

@@ -8,6 +8,18 @@ namespace reversi {
 
 SocketComponent::SocketComponent(QObject* parent) : QObject(parent) {}
 
+bool SocketComponent::setActive(bool active)
+{
+    if (active == isActive())
+        return true;
+    if (active)
+        return start();
+    stop();
+    for (const auto& connection : std::exchange(connections_, {}))
+        connection->close();
+    return true;
+}
+
 std::shared_ptr<SocketConnection> SocketComponent::adopt(QTcpSocket* socket)
 {
     auto connection = std::make_shared<SocketConnection>(socket);
@@ -22,12 +34,6 @@ std::shared_ptr<SocketConnection> SocketComponent::adopt(QTcpSocket* socket)
             Qt::QueuedConnection);
     connections_.push_back(connection);
     return connection;
-}
-
-void SocketComponent::closeConnections()
-{
-    for (const auto& connection : std::exchange(connections_, {}))
-        connection->close();
 }
 
 bool SocketComponent::hasOpenConnection() const

@@ -23,6 +23,11 @@ public:
     // Used from the next start on.
     void setPort(quint16 port) { port_ = port; }
 
+    virtual bool isActive() const = 0;
+    // true starts the component, false stops it and closes its connections without a report.
+    // The current value does nothing. Answers false when starting was refused, with a report.
+    bool setActive(bool active);
+
 signals:
     // Everything that arrived on `connection` and was not read yet. Not emitted again while a
     // receiver of it runs, even when that receiver lets events run: bytes that arrive meanwhile
@@ -35,11 +40,13 @@ signals:
 protected:
     explicit SocketComponent(QObject* parent);
 
+    virtual bool start() = 0;
+    // Stops what start() began; the connections are closed apart.
+    virtual void stop() = 0;
+
     // Takes over a connected socket: its bytes are delivered, its failures reported, and it is
     // let go once closed.
     std::shared_ptr<SocketConnection> adopt(QTcpSocket* socket);
-    // Closes every connection without a report.
-    void closeConnections();
     bool hasOpenConnection() const;
 
 private:

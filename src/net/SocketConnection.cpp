@@ -4,6 +4,14 @@
 
 namespace reversi {
 
+namespace {
+
+// A message is a few dozen bytes. Past this much unread, the socket stops taking bytes from the
+// system until they are read, so a partner that floods the connection cannot fill the memory.
+constexpr qint64 MaxUnreadBytes = 64 * 1024;
+
+}  // namespace
+
 void DeleteSocketLater::operator()(QTcpSocket* socket) const
 {
     socket->disconnect();
@@ -14,6 +22,7 @@ SocketConnection::SocketConnection(QTcpSocket* socket) : socket_(socket)
 {
     // An accepted socket starts as a child of its listener; it must live as long as this object.
     socket_->setParent(nullptr);
+    socket_->setReadBufferSize(MaxUnreadBytes);
     connect(socket, &QTcpSocket::readyRead, this, &SocketConnection::textWaiting);
     connect(socket, &QTcpSocket::disconnected, this, &SocketConnection::closed);
     connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {

@@ -4,6 +4,7 @@
 #include "net/MatchHandler.h"
 #include "net/MatchMessages.h"
 #include "support/FakeMatchHost.h"
+#include "support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 using testing::FakeMatchHost;
 using testing::RecordingConnection;
+using testing::ThrownText;
 
 const std::string BlackText(texts::BlackSide);
 const std::string WhiteText(texts::WhiteSide);
@@ -118,12 +120,8 @@ TEST(MatchHandlerTest, ClientOpensWithItsComputersMoveSentAfterTheBoardIsDrawn)
 TEST(MatchHandlerTest, InitWithAnUnreadableSizeChangesNothing)
 {
     Copy client(StartPosition(6));
-    try {
-        client.handler.clientRead("INIT   6x \xB6\xC2", client.socket);
-        FAIL() << "the size converted";
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'  6x' is not a valid integer value");
-    }
+    EXPECT_EQ(ThrownText<ConversionError>([&] { client.handler.clientRead("INIT   6x \xB6\xC2", client.socket); }),
+              "'  6x' is not a valid integer value");
     EXPECT_TRUE(client.host.sizeSettings.empty());
     EXPECT_EQ(client.host.newBoards, 0);
     EXPECT_EQ(FormatBoardText(client.model), StartSix);
@@ -185,16 +183,11 @@ TEST(MatchHandlerTest, MovesOffTheBoardNeverReachItAndGetNoReply)
 TEST(MatchHandlerTest, MoveOffTheBoardIsReportedWithTheMoveAndTheBoardSize)
 {
     Copy copy(StartPosition(6));
-    try {
-        copy.handler.serverRead("AIGOB  20    3", copy.socket);
-        FAIL() << "the move was taken";
-    } catch (const OffBoardMoveError& error) {
-        // 對方傳來的棋步 (20, 3) 不在 6 x 6 的棋盤上，已略過。請兩邊重新開始對戰。
-        EXPECT_STREQ(error.what(),
-                     "\xB9\xEF\xA4\xE8\xB6\xC7\xA8\xD3\xAA\xBA\xB4\xD1\xA8\x42 (20, 3) \xA4\xA3\xA6\x62 "
-                     "6 x 6 \xAA\xBA\xB4\xD1\xBD\x4C\xA4\x57\xA1\x41\xA4\x77\xB2\xA4\xB9\x4C\xA1\x43"
-                     "\xBD\xD0\xA8\xE2\xC3\xE4\xAD\xAB\xB7\x73\xB6\x7D\xA9\x6C\xB9\xEF\xBE\xD4\xA1\x43");
-    }
+    // 對方傳來的棋步 (20, 3) 不在 6 x 6 的棋盤上，已略過。請兩邊重新開始對戰。
+    EXPECT_EQ(ThrownText<OffBoardMoveError>([&] { copy.handler.serverRead("AIGOB  20    3", copy.socket); }),
+              "\xB9\xEF\xA4\xE8\xB6\xC7\xA8\xD3\xAA\xBA\xB4\xD1\xA8\x42 (20, 3) \xA4\xA3\xA6\x62 "
+              "6 x 6 \xAA\xBA\xB4\xD1\xBD\x4C\xA4\x57\xA1\x41\xA4\x77\xB2\xA4\xB9\x4C\xA1\x43"
+              "\xBD\xD0\xA8\xE2\xC3\xE4\xAD\xAB\xB7\x73\xB6\x7D\xA9\x6C\xB9\xEF\xBE\xD4\xA1\x43");
 }
 
 struct UnreadableCase {
@@ -216,12 +209,8 @@ TEST(MatchHandlerTest, UnreadableMovesStopAfterTheLetterAndLeaveTheBoard)
         SCOPED_TRACE(text);
         Copy copy(StartPosition(6));
         copy.host.side = "typed";
-        try {
-            copy.handler.clientRead(text, copy.socket);
-            ADD_FAILURE() << "the move was taken";
-        } catch (const ConversionError& error) {
-            EXPECT_EQ(error.what(), expectedError);
-        }
+        EXPECT_EQ(ThrownText<ConversionError>([&] { copy.handler.clientRead(text, copy.socket); }),
+                  expectedError);
         EXPECT_EQ(copy.host.side, sideAfter);
         EXPECT_EQ(FormatBoardText(copy.model), StartSix);
         EXPECT_TRUE(copy.socket.sent.empty());

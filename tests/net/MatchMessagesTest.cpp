@@ -1,5 +1,6 @@
 #include "board/Texts.h"
 #include "net/MatchMessages.h"
+#include "support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace reversi {
 namespace {
+
+using testing::ThrownText;
 
 struct WrittenCase {
     std::string written;
@@ -91,23 +94,15 @@ TEST(MatchMessagesTest, RefusesAnythingElseNamingTheFieldAsCut)
         "\xB6\xC2", "2147483648", "-2147483649", "$80000000",
     };
     for (const std::string& field : fields) {
-        try {
-            ConvertNumber(field);
-            ADD_FAILURE() << "'" << field << "' converted";
-        } catch (const ConversionError& error) {
-            EXPECT_EQ(error.what(), "'" + field + "' is not a valid integer value");
-        }
+        EXPECT_EQ(ThrownText<ConversionError>([&] { ConvertNumber(field); }),
+                  "'" + field + "' is not a valid integer value");
     }
 }
 
 TEST(MatchMessagesTest, FourBlanksShowAsFourBlanksInTheError)
 {
-    try {
-        ConvertNumber("    ");
-        FAIL() << "four blanks converted";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "'    ' is not a valid integer value");
-    }
+    EXPECT_EQ(ThrownText<std::runtime_error>([] { ConvertNumber("    "); }),
+              "'    ' is not a valid integer value");
 }
 
 }  // namespace
