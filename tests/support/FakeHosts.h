@@ -8,8 +8,10 @@
 
 namespace reversi::testing {
 
-// A window stand-in that records what the search and the computer's turn show.
-class RecordingHost : public TurnHost {
+// A window stand-in that records what the search and the computer's turn show. `Host` is the
+// window interface it stands in for: TurnHost, or one that extends it.
+template <class Host = TurnHost>
+class BasicRecordingHost : public Host {
 public:
     int depth = 4;
     bool trace = false;
@@ -43,5 +45,7 @@ public:
     void showEvaluation(std::string_view big5) override { evaluations.emplace_back(big5); }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 };
+
+using RecordingHost = BasicRecordingHost<>;
 
 }  // namespace reversi::testing

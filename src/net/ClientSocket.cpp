@@ -1,0 +1,59 @@
+#include "net/ClientSocket.h"
+
+#include "net/SocketErrors.h"
+
+namespace reversi {
+
+ClientSocket::ClientSocket(QObject* parent) : SocketComponent(parent) {}
+
+bool ClientSocket::setHost(const QString& host)
+{
+    if (isActive() && host != host_) {
+        emit errorOccurred(socketerrors::HostChangeRefused(host_, host));
+        return false;
+    }
+    host_ = host;
+    return true;
+}
+
+bool ClientSocket::isActive() const
+{
+    return connecting_ != nullptr || hasOpenConnection();
+}
+
+bool ClientSocket::start()
+{
+    if (host_.isEmpty()) {
+        emit errorOccurred(socketerrors::EmptyHost());
+        return false;
+    }
+    auto* socket = new QTcpSocket;
+    connecting_.reset(socket);
+    connect(socket, &QTcpSocket::connected, this, &ClientSocket::finishConnecting);
+    connect(socket, &QTcpSocket::errorOccurred, this, &ClientSocket::failConnecting);
+    // A failure may be reported inside this call, which lets the socket go already.
+    socket->connectToHost(host_, port(), QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+    return isActive();
+}
+
+void ClientSocket::stop()
+{
+    connecting_.reset();
+}
+
+void ClientSocket::finishConnecting()
+{
+    QTcpSocket* socket = connecting_.release();
+    socket->disconnect(this);
+    adopt(socket);
+    emit connected();
+}
+
+void ClientSocket::failConnecting(QAbstractSocket::SocketError error)
+{
+    const QString message = socketerrors::ConnectFailed(host_, port(), error, connecting_->errorString());
+    connecting_.reset();
+    emit errorOccurred(message);
+}
+
+}  // namespace reversi

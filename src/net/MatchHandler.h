@@ -1,0 +1,69 @@
+#pragma once
+
+#include "board/Board.h"
+#include "engine/ComputerTurn.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace reversi {
+
+// What the network roles need from the window besides the computer's turn.
+class MatchHost : public TurnHost {
+public:
+    // The size box; the box holds the value within 4..20.
+    virtual void setBoardSizeSetting(int size) = 0;
+    // A new board of the size box's value, drawn, with the selector on "黑".
+    virtual void newBoard() = 0;
+};
+
+// One connection of the server, or the client's one connection: where a reply goes.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    // Writes exactly these bytes; does nothing once the connection has closed.
+    virtual void sendText(std::string_view bytes) = 0;
+};
+
+// A received move whose cell lies outside the board in play. what() names the move and the board
+// size, in Big5.
+class OffBoardMoveError : public std::runtime_error {
+public:
+    OffBoardMoveError(int x, int y, int boardSize);
+};
+
+// The server's and the client's answers to their socket events: each received message is played on
+// the board and answered with the computer's move on the connection that brought it. Errors
+// (ConversionError, OffBoardMoveError) end the handling where they arise and reach the caller;
+// what was done before stays done.
+//
+// A message that arrives while another is being handled (through the pending events that the
+// handling lets run) is ignored: the running handling owns the board and the side selector until
+// it ends.
+class MatchHandler {
+public:
+    MatchHandler(BoardModel& model, MatchHost& host);
+
+    // The server accepted `socket`: tells the client the board in play and the server's side.
+    void serverClientConnected(Connection& socket);
+    void clientConnected();
+    // Bytes at the client: an InitMessage starts a new board, a MoveMessage is played; both are
+    // answered. Anything else is ignored.
+    void clientRead(std::string_view text, Connection& socket);
+    // Bytes at the server: only a MoveMessage is played and answered.
+    void serverRead(std::string_view text, Connection& socket);
+
+private:
+    using Handling = void (MatchHandler::*)(std::string_view text, Connection& socket);
+
+    void handleAlone(Handling handling, std::string_view text, Connection& socket);
+    void handleInit(std::string_view text, Connection& socket);
+    void handleMove(std::string_view text, Connection& socket);
+    void reply(Connection& socket);
+
+    BoardModel& model_;
+    MatchHost& host_;
+    bool handling_ = false;
+};
+
+}  // namespace reversi

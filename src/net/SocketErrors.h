@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QString>
+
+// The reports of the socket components, in Traditional Chinese for the person at the window. Each
+// names what failed and what to do about it; Qt's own description follows as the detail.
+namespace reversi::socketerrors {
+
+QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QString& detail);
+QString EmptyHost();
+QString HostChangeRefused(const QString& currentHost, const QString& requestedHost);
+QString ConnectFailed(const QString& host, quint16 port, QAbstractSocket::SocketError error,
+                      const QString& detail);
+QString ConnectionFailed(const QString& peer, const QString& detail);
+
+}  // namespace reversi::socketerrors

@@ -1,0 +1,170 @@
+#include "SocketTestKit.h"
+#include "net/ServerSocket.h"
+#include "net/SocketErrors.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace reversi {
+namespace {
+
+using testing::ConnectedPeer;
+using testing::ConnectionOf;
+using testing::Receive;
+using testing::WaitForCount;
+using testing::WaitMs;
+
+TEST(ServerSocketTest, ListensStopsAndListensAgain)
+{
+    ServerSocket server;
+    EXPECT_EQ(server.port(), 1000);
+    server.setPort(0);
+    EXPECT_TRUE(server.setActive(false));
+    EXPECT_TRUE(server.setActive(true));
+    const quint16 port = server.serverPort();
+    ASSERT_NE(port, 0);
+    // Listening again would have drawn a new port.
+    EXPECT_TRUE(server.setActive(true));
+    EXPECT_EQ(server.serverPort(), port);
+
+    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
+    const auto peer = ConnectedPeer(port);
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(WaitForCount(accepted, 1));
+    QSignalSpy peerClosed(peer.get(), &QTcpSocket::disconnected);
+    EXPECT_TRUE(server.setActive(false));
+    EXPECT_FALSE(server.isActive());
+    EXPECT_EQ(server.serverPort(), 0);
+    EXPECT_TRUE(peerClosed.wait(WaitMs));
+    EXPECT_FALSE(ConnectedPeer(port));
+
+    EXPECT_TRUE(server.setActive(true));
+    const auto laterPeer = ConnectedPeer(server.serverPort());
+    EXPECT_TRUE(laterPeer);
+    EXPECT_TRUE(WaitForCount(accepted, 2));
+}
+
+TEST(ServerSocketTest, PortInUseIsReportedAndTheServerStaysInactive)
+{
+    ServerSocket first;
+    first.setPort(0);
+    ASSERT_TRUE(first.setActive(true));
+    ServerSocket second;
+    second.setPort(first.serverPort());
+    QSignalSpy errors(&second, &SocketComponent::errorOccurred);
+    EXPECT_FALSE(second.setActive(true));
+    EXPECT_FALSE(second.isActive());
+    ASSERT_EQ(errors.size(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(QString::number(first.serverPort()))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("--port"))) << message.toStdString();
+}
+
+TEST(ServerSocketTest, LackOfPermissionNamesThePortOption)
+{
+    const QString message =
+        socketerrors::ListenFailed(1000, QAbstractSocket::SocketAccessError, QStringLiteral("Permission denied"));
+    for (const QString& part : {QStringLiteral("1000"), QStringLiteral("權限不足"), QStringLiteral("--port"),
+                               QStringLiteral("Permission denied")})
+        EXPECT_TRUE(message.contains(part)) << message.toStdString();
+}
+
+TEST(ServerSocketTest, EachClientHasItsOwnConnectionForWhatItSends)
+{
+    ServerSocket server;
+    server.setPort(0);
+    ASSERT_TRUE(server.setActive(true));
+    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
+    QObject::connect(&server, &SocketComponent::textArrived,
+                     [](const std::shared_ptr<SocketConnection>& connection, const QByteArray& bytes) {
+                         connection->sendText(("echo " + bytes).toStdString());
+                     });
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int i = 0; i < 3; ++i) {
+        peers.push_back(ConnectedPeer(server.serverPort()));
+        ASSERT_TRUE(peers.back());
+    }
+    ASSERT_TRUE(WaitForCount(accepted, 3));
+    EXPECT_NE(ConnectionOf(accepted.at(0)), ConnectionOf(accepted.at(1)));
+
+    const std::vector<QByteArray> sent{QByteArray("AIGOB   1    3"), QByteArray("\xB6\xC2\0\xFF", 4),
+                                       QByteArray("INIT    6 \xA5\xD5")};
+    for (std::size_t i = 0; i < peers.size(); ++i)
+        peers[i]->write(sent[i]);
+    for (std::size_t i = 0; i < peers.size(); ++i)
+        EXPECT_EQ(Receive(*peers[i], sent[i].size() + 5), "echo " + sent[i]);
+}
+
+TEST(ServerSocketTest, NothingIsSentOrReportedOnceThePeerHasClosed)
+{
+    ServerSocket server;
+    server.setPort(0);
+    ASSERT_TRUE(server.setActive(true));
+    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
+    QSignalSpy errors(&server, &SocketComponent::errorOccurred);
+    const auto peer = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(WaitForCount(accepted, 1));
+    const auto connection = ConnectionOf(accepted.at(0));
+    QSignalSpy closed(connection.get(), &SocketConnection::closed);
+    peer->disconnectFromHost();
+    ASSERT_TRUE(closed.wait(WaitMs));
+    EXPECT_FALSE(connection->isOpen());
+    connection->sendText("AIGOB   1    3");
+    EXPECT_FALSE(errors.wait(200));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST(ServerSocketTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndReadsWait)
+{
+    ServerSocket server;
+    server.setPort(0);
+    ASSERT_TRUE(server.setActive(true));
+    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
+    const auto closing = ConnectedPeer(server.serverPort());
+    const auto waiting = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(closing && waiting);
+    ASSERT_TRUE(WaitForCount(accepted, 2));
+    accepted.clear();
+
+    QEventLoop bothRead;
+    std::vector<QByteArray> read;
+    QPointer<SocketConnection> first;
+    QObject::connect(&server, &SocketComponent::textArrived,
+                     [&](const std::shared_ptr<SocketConnection>& connection, const QByteArray& bytes) {
+                         read.push_back(bytes);
+                         if (read.size() == 2) {
+                             bothRead.quit();
+                             return;
+                         }
+                         first = connection.get();
+                         // Events run inside the handler, as in a computer's turn: the other
+                         // peer's bytes arrive, and this peer goes away.
+                         QSignalSpy nested(&server, &SocketComponent::textArrived);
+                         waiting->write("second");
+                         EXPECT_FALSE(nested.wait(300));
+                         QSignalSpy closed(connection.get(), &SocketConnection::closed);
+                         closing->abort();
+                         EXPECT_TRUE(closed.wait(WaitMs));
+                         QCoreApplication::processEvents();
+                         EXPECT_FALSE(first.isNull());
+                         EXPECT_FALSE(connection->isOpen());
+                         connection->sendText("AIGOB   1    3");
+                     });
+    QTimer::singleShot(WaitMs, &bothRead, [&] { bothRead.exit(1); });
+    closing->write("first");
+    EXPECT_EQ(bothRead.exec(), 0);
+    EXPECT_EQ(read, (std::vector<QByteArray>{"first", "second"}));
+    // Let go once its handler has returned.
+    EXPECT_TRUE(first.isNull());
+}
+
+}  // namespace
+}  // namespace reversi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "net/SocketConnection.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QVariant>
+
+#include <memory>
+
+// What the tests of the socket components share: plain TCP peers on this machine and waits for
+// signals.
+namespace reversi::testing {
+
+// How long a test waits for something that should come.
+inline constexpr int WaitMs = 5000;
+
+// A socket connected to `port` on this machine; null when it did not connect.
+std::unique_ptr<QTcpSocket> ConnectedPeer(quint16 port);
+
+// Waits until `socket` holds `count` bytes and takes them; fewer when they do not come.
+QByteArray Receive(QTcpSocket& socket, qsizetype count);
+
+// The connection that a recorded signal carried as its first argument.
+std::shared_ptr<SocketConnection> ConnectionOf(const QList<QVariant>& arguments);
+
+// Waits until `spy` has recorded `count` signals, counting those recorded already.
+bool WaitForCount(QSignalSpy& spy, qsizetype count);
+
+// A port on this machine where nobody listens.
+quint16 DeadPort();
+
+}  // namespace reversi::testing
