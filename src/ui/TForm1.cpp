@@ -3,6 +3,8 @@
 #include "board/Rules.h"
 #include "board/Texts.h"
 #include "board/Turn.h"
+#include "net/ClientSocket.h"
+#include "net/ServerSocket.h"
 #include "ui/Big5.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardImage.h"
@@ -98,6 +100,8 @@ void TForm1::createControls()
     Label4 = MakeLabel(this, texts::PeerAddressLabel, 530, 420, 60, 12);
     Edit1 = Place(new QLineEdit(FromBig5(texts::DefaultPeerAddress), this), 530, 440, 161, 20);
     BitBtn5 = MakeButton(this, texts::ClientButton, 530, 470, 161);
+    ClientSocket1 = new ClientSocket(this);
+    ServerSocket1 = new ServerSocket(this);
 }
 
 void TForm1::setTabOrder()
@@ -115,6 +119,20 @@ void TForm1::FormCreate()
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(ClientSocket1, &ClientSocket::connected, this, &TForm1::ClientSocket1Connect);
+    connect(ServerSocket1, &ServerSocket::clientConnected, this, [this](const auto& socket) {
+        whenIdle([this, socket] { ServerSocket1ClientConnect(socket); });
+    });
+    connect(ClientSocket1, &SocketComponent::textArrived, this, [this](const auto& socket, const QByteArray& text) {
+        whenIdle([this, socket, text] { ClientSocket1Read(socket, text); });
+    });
+    connect(ServerSocket1, &SocketComponent::textArrived, this, [this](const auto& socket, const QByteArray& text) {
+        whenIdle([this, socket, text] { ServerSocket1ClientRead(socket, text); });
+    });
+    connect(ClientSocket1, &SocketComponent::errorOccurred, this, &TForm1::showError);
+    connect(ServerSocket1, &SocketComponent::errorOccurred, this, &TForm1::showError);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -208,6 +226,76 @@ void TForm1::BitBtn3Click()
 
 void TForm1::ComputerMove(int& x, int& y) { reversi::ComputerMove(model_, *this, x, y); }
 
+void TForm1::BitBtn4Click()
+{
+    if (moveRunning_)
+        return;
+    ServerSocket1->setActive(false);
+    if (!ServerSocket1->setActive(true))
+        return;
+    NewBoard();
+    setSideText(texts::WhiteSide);
+    showStatus(texts::ServerReady);
+}
+
+void TForm1::BitBtn5Click()
+{
+    if (ClientSocket1->setHost(Edit1->text()))
+        ClientSocket1->setActive(true);
+}
+
+void TForm1::ClientSocket1Connect() { handler_.clientConnected(); }
+
+void TForm1::ServerSocket1ClientConnect(const std::shared_ptr<SocketConnection>& socket)
+{
+    reportErrors([&] { handler_.serverClientConnected(*socket); });
+}
+
+void TForm1::ClientSocket1Read(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
+{
+    MoveScope move(*this);
+    reportErrors([&] { handler_.clientRead(std::string_view(text.constData(), text.size()), *socket); });
+}
+
+void TForm1::ServerSocket1ClientRead(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
+{
+    MoveScope move(*this);
+    reportErrors([&] { handler_.serverRead(std::string_view(text.constData(), text.size()), *socket); });
+}
+
+// Socket events act on the board only between moves; meanwhile they wait in the order they came.
+void TForm1::whenIdle(std::function<void()> event)
+{
+    heldEvents_.push_back(std::move(event));
+    runHeldEvents();
+}
+
+void TForm1::runHeldEvents()
+{
+    if (runningHeldEvents_)
+        return;
+    runningHeldEvents_ = true;
+    while (!moveRunning_ && !closing_ && !heldEvents_.empty()) {
+        const std::function<void()> event = std::move(heldEvents_.front());
+        heldEvents_.pop_front();
+        event();
+    }
+    runningHeldEvents_ = false;
+}
+
+// An error raised while handling an event ends that handling; what was done before stays done,
+// and the error's text goes to the error display.
+void TForm1::reportErrors(const std::function<void()>& handling)
+{
+    try {
+        handling();
+    } catch (const std::exception& error) {
+        showError(FromBig5(error.what()));
+    }
+}
+
+void TForm1::showError(const QString& text) { platform_.showError(this, text); }
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A running search notices this at its next look at the event queue and gives up, so the
@@ -228,6 +316,8 @@ void TForm1::endMove()
     setMoveInputEnabled(true);
     Image1->unsetCursor();
     moveRunning_ = false;
+    if (!heldEvents_.empty())
+        QMetaObject::invokeMethod(this, &TForm1::runHeldEvents, Qt::QueuedConnection);
 }
 
 // The controls whose input would act on the board, the board size or the side selector.
@@ -271,5 +361,9 @@ void TForm1::pause(int milliseconds)
     if (!closing_)
         platform_.pause(milliseconds);
 }
+
+void TForm1::setBoardSizeSetting(int size) { SpinEdit1->setValue(size); }
+
+void TForm1::newBoard() { NewBoard(); }
 
 }  // namespace reversi

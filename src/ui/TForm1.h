@@ -1,9 +1,13 @@
 #pragma once
 
 #include "board/Board.h"
-#include "engine/ComputerTurn.h"
+#include "net/MatchHandler.h"
 
 #include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -14,17 +18,21 @@ class QPushButton;
 namespace reversi {
 
 class BoardImage;
+class ClientSocket;
 class Platform;
+class ServerSocket;
+class SocketConnection;
 class SpinEdit;
 
 // The program's one window: the board picture on the left, the controls on the right, the status
 // line in the caption. It owns the board model; the side to move is the text of ComboBox1.
 //
-// A move (the person's move with the computer's answer, a computer turn) owns the board, the board
-// size and the side selector from its start to its end. Meanwhile the window still repaints and
-// updates its caption, but holds off input that could act on them: the buttons and the selector
-// are disabled, and presses on the board are ignored under a busy cursor.
-class TForm1 : public QWidget, private TurnHost {
+// A move (the person's move with the computer's answer, a computer turn, or a received message
+// with its reply) owns the board, the board size and the side selector from its start to its end.
+// Meanwhile the window still repaints and updates its caption, but holds off input that could act
+// on them: the buttons and the selector are disabled, presses on the board are ignored under a busy
+// cursor, and socket events wait, in the order they came, until the move has ended.
+class TForm1 : public QWidget, private MatchHost {
     Q_OBJECT
 
 public:
@@ -49,6 +57,12 @@ public:
     void Image1MouseDown(Qt::MouseButton button, int X, int Y);
     void BitBtn2Click();
     void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void ClientSocket1Connect();
+    void ServerSocket1ClientConnect(const std::shared_ptr<SocketConnection>& socket);
+    void ClientSocket1Read(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
+    void ServerSocket1ClientRead(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
 
     // The controls, named after their kind with a number.
     BoardImage* Image1;
@@ -67,6 +81,8 @@ public:
     QLabel* Label4;
     QLineEdit* Edit1;
     QLabel* Label5;
+    ClientSocket* ClientSocket1;
+    ServerSocket* ServerSocket1;
 
 signals:
     // The caption, the program's status line, has changed.
@@ -84,6 +100,10 @@ private:
     void beginMove();
     void endMove();
     void setMoveInputEnabled(bool enabled);
+    void whenIdle(std::function<void()> event);
+    void runHeldEvents();
+    void reportErrors(const std::function<void()>& handling);
+    void showError(const QString& text);
     void ComputerMove(int& x, int& y);
 
     // What the computer's turn and its search use of the window.
@@ -97,11 +117,17 @@ private:
     void setSideText(std::string_view big5) override;
     void showEvaluation(std::string_view big5) override;
     void pause(int milliseconds) override;
+    void setBoardSizeSetting(int size) override;
+    void newBoard() override;
 
     Platform& platform_;
     BoardModel model_;
+    MatchHandler handler_{model_, *this};
+    // Socket events that came while a move ran, in their order.
+    std::deque<std::function<void()>> heldEvents_;
     bool shown_ = false;
     bool moveRunning_ = false;
+    bool runningHeldEvents_ = false;
     bool closing_ = false;
 };
 
