@@ -18,6 +18,8 @@ void PrintLine(std::FILE* stream, const QString& text)
 
 }  // namespace
 
+void HeadlessPlatform::pause(int) {}
+
 void HeadlessPlatform::messageBox(QWidget*, const QString& text) { PrintLine(stderr, text); }
 
 void HeadlessPlatform::showError(QWidget*, const QString& text) { PrintLine(stderr, text); }

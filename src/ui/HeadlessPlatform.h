@@ -5,9 +5,10 @@
 namespace reversi {
 
 // The platform services with no one to look at the screen: what would go into a box becomes a
-// line on stderr, in UTF-8.
+// line on stderr, in UTF-8, and the pauses that let the eye follow a played move are left out.
 class HeadlessPlatform : public Platform {
 public:
+    void pause(int milliseconds) override;
     void messageBox(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
 };

@@ -1,0 +1,207 @@
+#include "board/BoardText.h"
+#include "board/Rules.h"
+#include "board/Texts.h"
+#include "net/ClientSocket.h"
+#include "net/MatchMessages.h"
+#include "net/ServerSocket.h"
+#include "ui/Big5.h"
+#include "ui/SpinEdit.h"
+#include "ui/TForm1.h"
+#include "FakePlatform.h"
+#include "SocketTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTest>
+
+namespace reversi {
+namespace {
+
+using testing::FakePlatform;
+using testing::WaitMs;
+
+const QStringList Results{QStringLiteral("黑勝"), QStringLiteral("白勝"), QStringLiteral("平手")};
+
+QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A shown window with fake pauses and boxes, its sockets on ports the system picks.
+struct Window {
+    FakePlatform platform;
+    TForm1 form{platform};
+
+    explicit Window(int depth)
+    {
+        form.SpinEdit2->setValue(depth);
+        form.show();
+    }
+
+    std::string board() const { return FormatBoardText(form.boardModel()); }
+
+    quint16 startServer()
+    {
+        form.ServerSocket1->setPort(0);
+        form.BitBtn4Click();
+        return form.ServerSocket1->serverPort();
+    }
+
+    void startClient(quint16 port)
+    {
+        form.ClientSocket1->setPort(port);
+        form.Edit1->setText(QStringLiteral("127.0.0.1"));
+        form.BitBtn5Click();
+    }
+};
+
+// A server window with one plain peer connected to it, past its InitMessage.
+class ServerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const quint16 port = server.startServer();
+        ASSERT_NE(port, 0);
+        peer = testing::ConnectedPeer(port);
+        ASSERT_TRUE(peer);
+        ASSERT_EQ(testing::Receive(*peer, 12), Bytes(InitMessage(6, texts::WhiteSide)));
+    }
+
+    // Sends `text` and waits for the 14-byte reply; empty when none comes.
+    QByteArray exchange(const std::string& text, int waitMs = WaitMs)
+    {
+        peer->write(Bytes(text));
+        QSignalSpy arrived(peer.get(), &QTcpSocket::readyRead);
+        if (peer->bytesAvailable() < 14)
+            arrived.wait(waitMs);
+        return peer->read(14);
+    }
+
+    Window server{1};
+    std::unique_ptr<QTcpSocket> peer;
+};
+
+TEST(NetworkMatchTest, ServerAndClientPlayAMatchToItsEnd)
+{
+    Window server(1);
+    Window client(2);
+    client.startClient(server.startServer());
+    const auto ended = [&] {
+        return Results.contains(server.form.windowTitle()) && Results.contains(client.form.windowTitle());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, 4 * WaitMs)) << server.board() << "\n" << client.board();
+    EXPECT_EQ(server.board(), client.board());
+    EXPECT_NE(BoardResult(server.form.boardModel()), Undecided);
+    EXPECT_EQ(server.form.windowTitle(), client.form.windowTitle());
+    EXPECT_TRUE(server.platform.errors.isEmpty());
+    EXPECT_TRUE(client.platform.errors.isEmpty());
+}
+
+TEST(NetworkMatchTest, ClientTakesSizeAndTheOtherSideFromTheInitMessage)
+{
+    const struct {
+        std::string init;
+        int size;
+        char letter;
+    } cases[] = {
+        {"INIT   99 " + std::string(texts::BlackSide), 20, White},
+        {"INIT    0 " + std::string(texts::WhiteSide), 4, Black},
+        {"INIT    8 typed", 8, Black},
+    };
+    for (const auto& c : cases) {
+        QTcpServer fakeServer;
+        ASSERT_TRUE(fakeServer.listen(QHostAddress::LocalHost, 0));
+        Window client(1);
+        client.startClient(fakeServer.serverPort());
+        ASSERT_TRUE(fakeServer.waitForNewConnection(WaitMs));
+        QTcpSocket* toClient = fakeServer.nextPendingConnection();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.form.windowTitle() == QStringLiteral("連上Server"); }, WaitMs));
+        toClient->write(Bytes(c.init));
+        const QByteArray reply = testing::Receive(*toClient, 14);
+        ASSERT_EQ(reply.size(), 14) << c.init;
+        EXPECT_TRUE(reply.startsWith(QByteArray("AIGO") + c.letter)) << reply.toStdString();
+        EXPECT_EQ(client.form.boardModel().BoardSize, c.size);
+        EXPECT_EQ(client.form.SpinEdit1->value(), c.size);
+    }
+}
+
+TEST(NetworkMatchTest, ServerSendsTheBoardInPlayAndATypedSideText)
+{
+    Window server(1);
+    const quint16 port = server.startServer();
+    server.form.SpinEdit1->setValue(12);  // changed after the new board: not what is sent
+    server.form.ComboBox1->setEditText(QStringLiteral("abc"));
+    const auto peer = testing::ConnectedPeer(port);
+    ASSERT_TRUE(peer);
+    EXPECT_EQ(testing::Receive(*peer, 13), QByteArray("INIT    6 abc"));
+    EXPECT_EQ(server.form.windowTitle(), QStringLiteral("Client連上"));
+}
+
+TEST_F(ServerWindowTest, PlaysTheMoveAndAnswersOnTheSameConnection)
+{
+    const QByteArray reply = exchange(MoveMessage(Black, 1, 3));
+    ASSERT_TRUE(reply.startsWith("AIGOW")) << reply.toStdString();
+    const int x = ConvertNumber(reply.sliced(5, 4).toStdString());
+    const int y = ConvertNumber(reply.sliced(10, 4).toStdString());
+    EXPECT_EQ(server.form.boardModel().board.at(1, 3), Black);
+    EXPECT_EQ(server.form.boardModel().board.at(x, y), White);
+    EXPECT_EQ(server.form.ComboBox1->currentText(), QStringLiteral("黑"));
+}
+
+TEST_F(ServerWindowTest, BadMovesShowAnErrorLeaveTheBoardAndGetNoReply)
+{
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"AIGOB  20    3", "(20, 3)"},
+        {"AIGOB   3   -1", "(3, -1)"},
+        {"AIGOB9999    0", "(9999, 0)"},
+        {"AIGOB  7x    3", "'  7x' is not a valid integer value"},
+        {"AIGOB    ", "'    ' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = server.board();
+        server.platform.errors.clear();
+        EXPECT_TRUE(exchange(c.text, 300).isEmpty()) << c.text;
+        EXPECT_EQ(server.board(), before) << c.text;
+        ASSERT_EQ(server.platform.errors.size(), 1) << c.text;
+        EXPECT_TRUE(server.platform.errors.front().contains(QString::fromUtf8(c.error)))
+            << server.platform.errors.front().toStdString();
+    }
+    EXPECT_EQ(exchange(MoveMessage(Black, 1, 3)).size(), 14) << "the match goes on";
+}
+
+TEST_F(ServerWindowTest, SecondClientGetsItsInitMessageAndTheBoardStays)
+{
+    ASSERT_EQ(exchange(MoveMessage(Black, 1, 3)).size(), 14);
+    const std::string during = server.board();
+    const auto second = testing::ConnectedPeer(server.form.ServerSocket1->serverPort());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(testing::Receive(*second, 12), Bytes(InitMessage(6, texts::BlackSide)));
+    EXPECT_EQ(server.board(), during);
+}
+
+TEST_F(ServerWindowTest, MessageThatComesDuringAMoveIsHandledAfterIt)
+{
+    bool sent = false;
+    server.platform.onPendingEvents = [&] {
+        if (sent)
+            return;
+        sent = true;
+        peer->write(Bytes(MoveMessage(White, 3, 1)));
+        peer->flush();
+        QTest::qWait(100);  // the bytes arrive at the server while its turn runs
+    };
+    server.form.ComboBox1->setEditText(QStringLiteral("黑"));
+    server.form.BitBtn2Click();  // the server's computer plays Black: (1, 3)
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(server.form.boardModel().board.at(1, 3), Black);
+    EXPECT_EQ(server.form.boardModel().board.at(3, 1), Empty) << "not played during the turn";
+    // Handled afterwards: White's stone is put and Black answers.
+    EXPECT_TRUE(testing::Receive(*peer, 14).startsWith("AIGOB"));
+    EXPECT_NE(server.form.boardModel().board.at(3, 1), Empty);
+}
+
+}  // namespace
+}  // namespace reversi
