@@ -253,14 +253,19 @@ void TForm1::ServerSocket1ClientConnect(const std::shared_ptr<SocketConnection>&
 
 void TForm1::ClientSocket1Read(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
 {
-    MoveScope move(*this);
-    reportErrors([&] { handler_.clientRead(std::string_view(text.constData(), text.size()), *socket); });
+    handleReceived(&MatchHandler::clientRead, *socket, text);
 }
 
 void TForm1::ServerSocket1ClientRead(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
 {
+    handleReceived(&MatchHandler::serverRead, *socket, text);
+}
+
+// A received message with its reply is a move of its own.
+void TForm1::handleReceived(ReadHandling handling, Connection& socket, const QByteArray& text)
+{
     MoveScope move(*this);
-    reportErrors([&] { handler_.serverRead(std::string_view(text.constData(), text.size()), *socket); });
+    reportErrors([&] { (handler_.*handling)(std::string_view(text.constData(), text.size()), socket); });
 }
 
 // Socket events act on the board only between moves; meanwhile they wait in the order they came.

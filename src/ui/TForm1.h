@@ -94,12 +94,14 @@ protected:
 
 private:
     class MoveScope;
+    using ReadHandling = void (MatchHandler::*)(std::string_view text, Connection& socket);
 
     void createControls();
     void setTabOrder();
     void beginMove();
     void endMove();
     void setMoveInputEnabled(bool enabled);
+    void handleReceived(ReadHandling handling, Connection& socket, const QByteArray& text);
     void whenIdle(std::function<void()> event);
     void runHeldEvents();
     void reportErrors(const std::function<void()>& handling);
