@@ -2,6 +2,7 @@
 #include "board/Texts.h"
 #include "engine/FullWidthSearch.h"
 #include "support/FakeHosts.h"
+#include "support/Outcome.h"
 #include "support/SearchCases.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,8 @@
 namespace reversi {
 namespace {
 
+using testing::Outcome;
 using testing::RecordingHost;
-
-struct Outcome {
-    int score;
-    int x;
-    int y;
-    friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Outcome& o)
-{
-    return out << o.score << " (" << o.x << ", " << o.y << ")";
-}
 
 Outcome Search(BoardModel& model, int depth, char colour, RecordingHost& host)
 {

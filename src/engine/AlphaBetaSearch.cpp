@@ -1,0 +1,223 @@
+#include "engine/AlphaBetaSearch.h"
+
+#include "engine/BitPosition.h"
+#include "engine/EventPump.h"
+#include "engine/FullWidthSearch.h"
+#include "engine/Progress.h"
+#include "engine/TranspositionTable.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+// The full-width search's choice, restated for negamax: scores are from the side to move, so
+// Black's maximum and White's minimum are both maxima and a strict "better" stays strict. A node's
+// result is its score together with whether any of its moves counted; a move counts when it is a
+// leaf or its reply node has a counted move, and a move that does not count is skipped as if it
+// were not legal. Alpha-beta keeps that flag exact: a node is cut off only after a counted move
+// gave its score, and a node that is not cut off has looked at every move.
+
+namespace reversi {
+
+namespace {
+
+// Beyond every score and every no-move value.
+constexpr int Infinity = 100000;
+constexpr int NoMove = NoMoveForBlack;  // a node without a counted move, from the side to move
+
+// Nodes with less depth below them than this are searched again rather than looked up.
+constexpr int MinTableDepth = 2;
+constexpr std::size_t TableBytes = std::size_t{16} << 20;
+
+struct NodeValue {
+    int score = NoMove;
+    bool counted = false;  // some move of the node counted
+};
+
+// The root's choice so far: score from the side to move and the cell, -1 for none.
+struct RootChoice {
+    int score = NoMove;
+    int cell = -1;
+};
+
+template <int Words>
+class Engine {
+    using Position = BitPosition<Words>;
+    using Cells = BitBoard<Words>;
+    using Table = TranspositionTable<Words>;
+    using Bound = typename Table::Bound;
+
+public:
+    Engine(const BoardModel& model, SearchHost& host, int depth, std::int64_t& nodes, bool& stopped)
+        : g_(model.BoardSize, model.CellCount),
+          host_(host),
+          pump_(host),
+          table_(TableBytes, 10 + 2 * std::max(depth, 0)),
+          nodes_(nodes),
+          stopped_(stopped)
+    {
+    }
+
+    // Iterative deepening: each shallower search leaves its choice to be tried first by the next
+    // and fills the table with good moves for the inner nodes. Only the last one is the answer.
+    RootChoice choose(const Position& root, int depth)
+    {
+        RootChoice choice;
+        for (int d = std::min(depth, 0); d <= depth && !stopped_; ++d)
+            choice = searchRoot(root, d, choice.cell);
+        return choice;
+    }
+
+    const BitGeometry<Words>& geometry() const { return g_; }
+
+private:
+    // Scans the root in the full-width search's order, with its progress steps, after trying
+    // `first` (when it is a move). Each move is searched with the window that tells exactly whether
+    // it beats the choice so far: a higher score, or the same score earlier in scan order.
+    RootChoice searchRoot(const Position& root, int depth, int first)
+    {
+        const Cells moves = root.legalMoves(g_);
+        RootChoice best;
+        if (first >= 0)
+            tryRootMove(root, depth, first, best);
+        ScanProgress progress(host_, depth, g_.size * g_.size);
+        for (int cell = 0; cell < g_.size * g_.size && !stopped_; ++cell) {
+            stopped_ = !progress.step();
+            if (!stopped_ && cell != first && moves.test(cell))
+                tryRootMove(root, depth, cell, best);
+        }
+        return best;
+    }
+
+    void tryRootMove(const Position& root, int depth, int cell, RootChoice& best)
+    {
+        const int alpha = best.cell < 0 ? -Infinity : cell < best.cell ? best.score - 1 : best.score;
+        const NodeValue reply = valueAfter(root.play(g_, cell), depth - 1, -Infinity, -alpha);
+        if (!stopped_ && reply.counted && -reply.score > alpha)
+            best = {-reply.score, cell};
+    }
+
+    // The value of the position a trial move made, from the side now to move. A leaf (no depth
+    // left, or a full board) counts with its evaluation.
+    NodeValue valueAfter(const Position& p, int depth, int alpha, int beta)
+    {
+        ++nodes_;
+        if (depth < 0 || p.full(g_))
+            return {p.evaluate(g_), true};
+        return search(p, depth, alpha, beta);
+    }
+
+    // Fail-soft alpha-beta: a counted score within (alpha, beta) is exact; at or below alpha it is
+    // an upper bound, at or above beta a lower bound.
+    NodeValue search(const Position& p, int depth, int alpha, int beta)
+    {
+        stopped_ = stopped_ || pump_.tick();
+        const Cells moves = p.legalMoves(g_);
+        if (stopped_ || !moves.any())
+            return {};
+        int hint = -1;
+        if (depth >= MinTableDepth) {
+            if (const auto* known = table_.find(p, depth)) {
+                if (const auto value = Settled(*known, alpha, beta))
+                    return *value;
+                hint = known->move;
+            }
+        }
+        MoveList order;
+        if (depth > 0)
+            order.sortByScore(p, moves, hint, g_);
+        else
+            order.inScanOrder(moves);
+
+        NodeValue best{-Infinity, false};
+        int bestMove = -1;
+        for (int i = 0; i < order.size && best.score < beta; ++i) {
+            const NodeValue reply = valueAfter(p.play(g_, order.cells[i]), depth - 1, -beta,
+                                               -std::max(alpha, best.score));
+            if (stopped_)
+                return {};
+            if (reply.counted && -reply.score > best.score) {
+                best = {-reply.score, true};
+                bestMove = order.cells[i];
+            }
+        }
+        if (depth >= MinTableDepth)
+            remember(p, depth, alpha, beta, best, bestMove);
+        return best.counted ? best : NodeValue{};
+    }
+
+    static std::optional<NodeValue> Settled(const typename Table::Entry& known, int alpha, int beta)
+    {
+        switch (known.bound) {
+        case Bound::NoCountedMove: return NodeValue{};
+        case Bound::Exact: return NodeValue{known.score, true};
+        case Bound::Lower: return known.score >= beta ? std::optional(NodeValue{known.score, true}) : std::nullopt;
+        case Bound::Upper: return known.score <= alpha ? std::optional(NodeValue{known.score, true}) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    void remember(const Position& p, int depth, int alpha, int beta, NodeValue best, int bestMove)
+    {
+        const Bound bound = !best.counted         ? Bound::NoCountedMove
+                            : best.score <= alpha ? Bound::Upper
+                            : best.score >= beta  ? Bound::Lower
+                                                  : Bound::Exact;
+        table_.store(p, depth, bound, best.counted ? best.score : 0, bestMove);
+    }
+
+    // The moves of one node in the order they are searched; fixed room, so nothing is allocated.
+    struct MoveList {
+        std::array<int, MaxBoardSize * MaxBoardSize> cells;
+        std::array<int, MaxBoardSize * MaxBoardSize> keys;
+        int size = 0;
+
+        void inScanOrder(Cells moves)
+        {
+            while (moves.any())
+                cells[size++] = moves.takeFirst();
+        }
+
+        // The table's move first, then the rest by the evaluation right after them, best first,
+        // so that a cut-off comes early.
+        void sortByScore(const Position& p, Cells moves, int hint, const BitGeometry<Words>& g)
+        {
+            while (moves.any()) {
+                const int cell = moves.takeFirst();
+                const int key = cell == hint ? Infinity : -p.play(g, cell).evaluate(g);
+                int at = size++;
+                for (; at > 0 && keys[at - 1] < key; --at) {
+                    cells[at] = cells[at - 1];
+                    keys[at] = keys[at - 1];
+                }
+                cells[at] = cell;
+                keys[at] = key;
+            }
+        }
+    };
+
+    BitGeometry<Words> g_;
+    SearchHost& host_;
+    EventPump pump_;
+    Table table_;
+    std::int64_t& nodes_;
+    bool& stopped_;
+};
+
+}  // namespace
+
+int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
+{
+    const RootChoice choice =
+        WithBitBoardWords(model_.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
+            Engine<Words> engine(model_, host_, depth, nodes_, stopped_);
+            return engine.choose(BitPosition<Words>::FromModel(model_, colour, engine.geometry()), depth);
+        });
+    x = choice.cell < 0 ? -1 : choice.cell / model_.BoardSize;
+    y = choice.cell < 0 ? -1 : choice.cell % model_.BoardSize;
+    if (choice.cell < 0)
+        return NoMoveScore(colour);
+    return colour == Black ? choice.score : -choice.score;
+}
+
+}  // namespace reversi

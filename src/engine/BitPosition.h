@@ -1,0 +1,128 @@
+#pragma once
+
+#include "board/Board.h"
+#include "engine/BitBoard.h"
+#include "engine/BitGeometry.h"
+
+namespace reversi {
+
+// A position as the side to move sees it: its own stones and its opponent's. The rules and the
+// evaluation treat both colours alike, so the search needs no colour: after a move the two sets
+// change places, and scores are from the side to move.
+template <int Words>
+struct BitPosition {
+    using Cells = BitBoard<Words>;
+    using Geometry = BitGeometry<Words>;
+
+    Cells own;
+    Cells opponent;
+
+    static BitPosition FromModel(const BoardModel& model, char colour, const Geometry& g)
+    {
+        BitPosition p;
+        for (int x = 0; x < g.size; ++x) {
+            for (int y = 0; y < g.size; ++y) {
+                const char cell = model.board.at(x, y);
+                if (cell == colour)
+                    p.own.set(x * g.size + y);
+                else if (cell == Opponent(colour))
+                    p.opponent.set(x * g.size + y);
+            }
+        }
+        return p;
+    }
+
+    Cells empty(const Geometry& g) const { return Without(g.inPlay, own | opponent); }
+    bool full(const Geometry& g) const { return !empty(g).any(); }
+
+    // The empty cells from which some line of opposing stones runs to an own stone.
+    Cells legalMoves(const Geometry& g) const
+    {
+        const Cells free = empty(g);
+        Cells moves;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            moves |= movesAlong<true>(g, d, free);
+            moves |= movesAlong<false>(g, d + Geometry::UpDirections, free);
+        }
+        return moves;
+    }
+
+    // The position after the side to move puts a stone on `cell`, seen by the other side.
+    BitPosition play(const Geometry& g, int cell) const
+    {
+        Cells turned = flips(g, cell);
+        BitPosition next{opponent ^ turned, own | turned};
+        next.opponent.set(cell);
+        return next;
+    }
+
+    // The evaluation's score from the side to move: worth of its stones less worth of the
+    // opponent's, and the whole-board bonus when one side holds CellCount stones.
+    int evaluate(const Geometry& g) const
+    {
+        return worth(g, own) - worth(g, opponent) + wholeBoardBonus(g, own) - wholeBoardBonus(g, opponent);
+    }
+
+    friend bool operator==(const BitPosition&, const BitPosition&) = default;
+
+private:
+    static constexpr int StoneWorth = 3;
+    static constexpr int EdgeWorth = 2;
+    static constexpr int SecondLineWorth = -1;
+    static constexpr int WholeBoardBonus = 1000;
+
+    // Walks from every own stone along direction d over opposing stones, and keeps the empty cells
+    // where such a walk ends.
+    template <bool Up>
+    Cells movesAlong(const Geometry& g, int d, const Cells& free) const
+    {
+        const Cells through = opponent & g.directions[d].canStep;
+        Cells frontier = g.template step<Up>(own, d) & through;
+        Cells moves;
+        while (frontier.any()) {
+            const Cells next = g.template step<Up>(frontier, d);
+            moves |= next & free;
+            frontier = next & through;
+        }
+        return moves;
+    }
+
+    // The opposing stones that a stone on `cell` encloses, direction by direction.
+    Cells flips(const Geometry& g, int cell) const
+    {
+        Cells turned;
+        for (int d = 0; d < 2 * Geometry::UpDirections; ++d) {
+            const int delta = g.directions[d].delta;
+            const int reach = g.reach[cell][d];
+            int steps = 1;
+            int at = cell + delta;
+            while (steps <= reach && opponent.test(at)) {
+                ++steps;
+                at += delta;
+            }
+            if (steps > 1 && steps <= reach && own.test(at))
+                for (int between = cell + delta; between != at; between += delta)
+                    turned.set(between);
+        }
+        return turned;
+    }
+
+    static int worth(const Geometry& g, const Cells& stones)
+    {
+        return StoneWorth * stones.count() + EdgeWorth * (stones & g.edge).count() +
+               SecondLineWorth * (stones & g.secondLine).count();
+    }
+
+    static int wholeBoardBonus(const Geometry& g, const Cells& stones)
+    {
+        return stones.count() == g.cellCount ? WholeBoardBonus : 0;
+    }
+};
+
+// Whether the bit positions reproduce the board's rules exactly for a search by `colour`: a colour
+// of Black or White, a size of 4..20, the eight step vectors of InitDirections in any order, and
+// nothing but stones and empty cells in play (other letters walk and turn in ways the bit sets
+// do not hold).
+bool BitRulesApply(const BoardModel& model, char colour);
+
+}  // namespace reversi

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/BitPosition.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace reversi {
+
+// What one search has proved about the positions it met, so that a position reached again by
+// another order of moves is not searched twice: for a position (seen by the side to move) and the
+// depth searched below it, whether any move there counts, a bound on its score, and the move that
+// did best. An entry keeps the whole position, so a hit is never a stranger's result.
+template <int Words>
+class TranspositionTable {
+public:
+    // What the stored score says about the true one; NoCountedMove: no move at the node counts.
+    enum class Bound : std::uint8_t { Exact, Lower, Upper, NoCountedMove };
+
+    struct Entry {
+        BitPosition<Words> position;
+        std::int16_t score = 0;
+        std::int16_t move = -1;
+        std::int8_t depth = -1;  // -1: never written
+        Bound bound = Bound::Exact;
+    };
+
+    // Room for about `maxBytes`, and for no more entries than 2 to the `maxEntriesLog2`.
+    TranspositionTable(std::size_t maxBytes, int maxEntriesLog2)
+        : entries_(std::min(std::bit_floor(maxBytes / sizeof(Entry)), std::size_t{1} << maxEntriesLog2))
+    {
+    }
+
+    const Entry* find(const BitPosition<Words>& position, int depth) const
+    {
+        const Entry& e = entries_[slot(position, depth)];
+        return e.depth == depth && e.position == position ? &e : nullptr;
+    }
+
+    void store(const BitPosition<Words>& position, int depth, Bound bound, int score, int move)
+    {
+        entries_[slot(position, depth)] = {position, static_cast<std::int16_t>(score),
+                                           static_cast<std::int16_t>(move), static_cast<std::int8_t>(depth),
+                                           bound};
+    }
+
+private:
+    std::size_t slot(const BitPosition<Words>& position, int depth) const
+    {
+        std::uint64_t h = static_cast<std::uint64_t>(depth) * 0x9E3779B97F4A7C15U;
+        for (int i = 0; i < Words; ++i) {
+            h = (h ^ position.own.words[i]) * 0xBF58476D1CE4E5B9U;
+            h = (h ^ (h >> 29) ^ position.opponent.words[i]) * 0x94D049BB133111EBU;
+            h ^= h >> 32;
+        }
+        return static_cast<std::size_t>(h) & (entries_.size() - 1);
+    }
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace reversi
