@@ -28,6 +28,9 @@ constexpr int NoMove = NoMoveForBlack;  // a node without a counted move, from t
 // Nodes with less depth below them than this are searched again rather than looked up.
 constexpr int MinTableDepth = 2;
 constexpr std::size_t TableBytes = std::size_t{16} << 20;
+// Room made for the next iteration, per entry the last one wrote: enough for the few times more
+// nodes that one more ply brings, with space to spare.
+constexpr std::size_t TableGrowth = 16;
 
 struct NodeValue {
     int score = NoMove;
@@ -48,11 +51,11 @@ class Engine {
     using Bound = typename Table::Bound;
 
 public:
-    Engine(const BoardModel& model, SearchHost& host, int depth, std::int64_t& nodes, bool& stopped)
-        : g_(model.BoardSize, model.CellCount),
+    Engine(const BoardModel& model, SearchHost& host, std::int64_t& nodes, bool& stopped)
+        : g_(model.BoardSize),
           host_(host),
           pump_(host),
-          table_(TableBytes, 10 + 2 * std::max(depth, 0)),
+          table_(TableBytes),
           nodes_(nodes),
           stopped_(stopped)
     {
@@ -63,8 +66,11 @@ public:
     RootChoice choose(const Position& root, int depth)
     {
         RootChoice choice;
-        for (int d = std::min(depth, 0); d <= depth && !stopped_; ++d)
+        for (int d = std::min(depth, 0); d <= depth && !stopped_; ++d) {
+            const std::size_t writesBefore = table_.writes();
             choice = searchRoot(root, d, choice.cell);
+            table_.reserve(TableGrowth * (table_.writes() - writesBefore));
+        }
         return choice;
     }
 
@@ -91,9 +97,16 @@ private:
 
     void tryRootMove(const Position& root, int depth, int cell, RootChoice& best)
     {
-        const int alpha = best.cell < 0 ? -Infinity : cell < best.cell ? best.score - 1 : best.score;
-        const NodeValue reply = valueAfter(root.play(g_, cell), depth - 1, -Infinity, -alpha);
-        if (!stopped_ && reply.counted && -reply.score > alpha)
+        const Position next = root.play(g_, cell);
+        NodeValue reply;
+        int floor = -Infinity;
+        if (best.cell < 0) {
+            reply = valueAfter(next, depth - 1, -Infinity, Infinity);
+        } else {
+            floor = cell < best.cell ? best.score - 1 : best.score;
+            reply = valueAbove(next, depth - 1, floor, Infinity);
+        }
+        if (!stopped_ && reply.counted && -reply.score > floor)
             best = {-reply.score, cell};
     }
 
@@ -107,6 +120,16 @@ private:
         return search(p, depth, alpha, beta);
     }
 
+    // valueAfter for a move that has to beat `floor`, the mover's best so far: a null-window test
+    // first, which most moves fail, and the search within (floor, beta) only for those that pass.
+    NodeValue valueAbove(const Position& p, int depth, int floor, int beta)
+    {
+        const NodeValue test = valueAfter(p, depth, -floor - 1, -floor);
+        if (stopped_ || !test.counted || -test.score <= floor || -test.score >= beta)
+            return test;
+        return valueAfter(p, depth, -beta, -floor);
+    }
+
     // Fail-soft alpha-beta: a counted score within (alpha, beta) is exact; at or below alpha it is
     // an upper bound, at or above beta a lower bound.
     NodeValue search(const Position& p, int depth, int alpha, int beta)
@@ -115,6 +138,9 @@ private:
         const Cells moves = p.legalMoves(g_);
         if (stopped_ || !moves.any())
             return {};
+        const bool fillsBoard = p.empty(g_).count() == 1;
+        if (depth == 0 || fillsBoard)
+            return bestLeaf(p, moves, fillsBoard, beta);
         int hint = -1;
         if (depth >= MinTableDepth) {
             if (const auto* known = table_.find(p, depth)) {
@@ -124,16 +150,14 @@ private:
             }
         }
         MoveList order;
-        if (depth > 0)
-            order.sortByScore(p, moves, hint, g_);
-        else
-            order.inScanOrder(moves);
+        order.sortByGain(p, moves, hint, g_);
 
         NodeValue best{-Infinity, false};
         int bestMove = -1;
         for (int i = 0; i < order.size && best.score < beta; ++i) {
-            const NodeValue reply = valueAfter(p.play(g_, order.cells[i]), depth - 1, -beta,
-                                               -std::max(alpha, best.score));
+            const Position next = p.play(g_, order.cells[i]);
+            const NodeValue reply = best.counted ? valueAbove(next, depth - 1, std::max(alpha, best.score), beta)
+                                                 : valueAfter(next, depth - 1, -beta, -alpha);
             if (stopped_)
                 return {};
             if (reply.counted && -reply.score > best.score) {
@@ -144,6 +168,21 @@ private:
         if (depth >= MinTableDepth)
             remember(p, depth, alpha, beta, best, bestMove);
         return best.counted ? best : NodeValue{};
+    }
+
+    // A node whose moves are all leaves: the best evaluation after one of them. Away from the
+    // last empty cell no whole-board bonus is possible, and the material after a move follows
+    // from the material before it.
+    NodeValue bestLeaf(const Position& p, Cells moves, bool fillsBoard, int beta)
+    {
+        const int before = p.material(g_);
+        int best = -Infinity;
+        while (moves.any() && best < beta) {
+            const int cell = moves.takeFirst();
+            ++nodes_;
+            best = std::max(best, fillsBoard ? -p.play(g_, cell).evaluate(g_) : before + p.gain(g_, cell));
+        }
+        return {best, true};
     }
 
     static std::optional<NodeValue> Settled(const typename Table::Entry& known, int alpha, int beta)
@@ -172,19 +211,13 @@ private:
         std::array<int, MaxBoardSize * MaxBoardSize> keys;
         int size = 0;
 
-        void inScanOrder(Cells moves)
-        {
-            while (moves.any())
-                cells[size++] = moves.takeFirst();
-        }
-
-        // The table's move first, then the rest by the evaluation right after them, best first,
+        // The table's move first, then the rest by the material right after them, best first,
         // so that a cut-off comes early.
-        void sortByScore(const Position& p, Cells moves, int hint, const BitGeometry<Words>& g)
+        void sortByGain(const Position& p, Cells moves, int hint, const BitGeometry<Words>& g)
         {
             while (moves.any()) {
                 const int cell = moves.takeFirst();
-                const int key = cell == hint ? Infinity : -p.play(g, cell).evaluate(g);
+                const int key = cell == hint ? Infinity : p.gain(g, cell);
                 int at = size++;
                 for (; at > 0 && keys[at - 1] < key; --at) {
                     cells[at] = cells[at - 1];
@@ -210,7 +243,7 @@ int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
 {
     const RootChoice choice =
         WithBitBoardWords(model_.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
-            Engine<Words> engine(model_, host_, depth, nodes_, stopped_);
+            Engine<Words> engine(model_, host_, nodes_, stopped_);
             return engine.choose(BitPosition<Words>::FromModel(model_, colour, engine.geometry()), depth);
         });
     x = choice.cell < 0 ? -1 : choice.cell / model_.BoardSize;

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "engine/BitBoard.h"
+#include "engine/Evaluate.h"
 
 #include <array>
 #include <cstdint>
@@ -9,8 +10,8 @@
 namespace reversi {
 
 // The shape of an N x N board as bit sets, worked out once per search: the cells in play, the two
-// rings the evaluation weighs, and for each of the eight step vectors how a cell's bit moves and
-// which cells have a neighbour in play along it.
+// rings the evaluation weighs and each cell's worth, and for each of the eight step vectors how a
+// cell's bit moves and which cells have a neighbour in play along it.
 template <int Words>
 struct BitGeometry {
     // One step vector: the change of bit number, and the cells whose neighbour along it is in play.
@@ -23,15 +24,15 @@ struct BitGeometry {
     static constexpr int UpDirections = 4;
 
     int size = 0;
-    int cellCount = 0;  // the stored CellCount, against which the whole-board bonus is judged
     BitBoard<Words> inPlay;
     BitBoard<Words> edge;        // the outermost ring
     BitBoard<Words> secondLine;  // columns 1 and N-2, rows 1 and N-2
     std::array<Direction, 8> directions;
     // reach[cell][d]: how many steps along direction d stay in play from the cell.
     std::array<std::array<std::uint8_t, 8>, MaxBoardSize * MaxBoardSize> reach{};
+    std::array<std::int8_t, MaxBoardSize * MaxBoardSize> worth{};  // CellWorth of each cell
 
-    BitGeometry(int boardSize, int storedCellCount) : size(boardSize), cellCount(storedCellCount)
+    explicit BitGeometry(int boardSize) : size(boardSize)
     {
         constexpr std::array<Step, UpDirections> up{{{0, 1}, {1, -1}, {1, 0}, {1, 1}}};
         for (int d = 0; d < UpDirections; ++d) {
@@ -59,10 +60,11 @@ private:
     {
         const int cell = x * size + y;
         inPlay.set(cell);
-        if (x == 0 || y == 0 || x == size - 1 || y == size - 1)
+        if (IsEdgeCell(size, x, y))
             edge.set(cell);
-        if (x == 1 || y == 1 || x == size - 2 || y == size - 2)
+        if (IsSecondLineCell(size, x, y))
             secondLine.set(cell);
+        worth[cell] = static_cast<std::int8_t>(CellWorth(size, x, y));
         for (int d = 0; d < 2 * UpDirections; ++d) {
             const int sign = d < UpDirections ? 1 : -1;
             const Step s = up[d % UpDirections];

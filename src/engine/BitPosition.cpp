@@ -27,7 +27,8 @@ bool HoldsOnlyStones(const BoardModel& model)
 bool BitRulesApply(const BoardModel& model, char colour)
 {
     return (colour == Black || colour == White) && model.BoardSize >= MinBoardSize &&
-           model.BoardSize <= MaxBoardSize && HasStandardSteps(model) && HoldsOnlyStones(model);
+           model.BoardSize <= MaxBoardSize && model.CellCount == model.BoardSize * model.BoardSize &&
+           HasStandardSteps(model) && HoldsOnlyStones(model);
 }
 
 }  // namespace reversi

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "engine/BitBoard.h"
 #include "engine/BitGeometry.h"
+#include "engine/Evaluate.h"
 
 namespace reversi {
 
@@ -50,27 +51,36 @@ struct BitPosition {
     // The position after the side to move puts a stone on `cell`, seen by the other side.
     BitPosition play(const Geometry& g, int cell) const
     {
-        Cells turned = flips(g, cell);
+        Cells turned;
+        forEachTurned(g, cell, [&](int at) { turned.set(at); });
         BitPosition next{opponent ^ turned, own | turned};
         next.opponent.set(cell);
         return next;
     }
 
     // The evaluation's score from the side to move: worth of its stones less worth of the
-    // opponent's, and the whole-board bonus when one side holds CellCount stones.
+    // opponent's, and the whole-board bonus when one side holds every cell.
     int evaluate(const Geometry& g) const
     {
-        return worth(g, own) - worth(g, opponent) + wholeBoardBonus(g, own) - wholeBoardBonus(g, opponent);
+        return material(g) + wholeBoardBonus(g, own) - wholeBoardBonus(g, opponent);
+    }
+
+    // The evaluation without the whole-board bonus, which only a full board can earn.
+    int material(const Geometry& g) const { return worth(g, own) - worth(g, opponent); }
+
+    // How much a stone on `cell` adds to the mover's material: the new stone, and each turned
+    // stone twice (it leaves the opponent's side and joins the mover's). Cheaper than play()
+    // where only the score after the move matters.
+    int gain(const Geometry& g, int cell) const
+    {
+        int added = g.worth[cell];
+        forEachTurned(g, cell, [&](int at) { added += 2 * g.worth[at]; });
+        return added;
     }
 
     friend bool operator==(const BitPosition&, const BitPosition&) = default;
 
 private:
-    static constexpr int StoneWorth = 3;
-    static constexpr int EdgeWorth = 2;
-    static constexpr int SecondLineWorth = -1;
-    static constexpr int WholeBoardBonus = 1000;
-
     // Walks from every own stone along direction d over opposing stones, and keeps the empty cells
     // where such a walk ends.
     template <bool Up>
@@ -87,10 +97,10 @@ private:
         return moves;
     }
 
-    // The opposing stones that a stone on `cell` encloses, direction by direction.
-    Cells flips(const Geometry& g, int cell) const
+    // Calls f with each opposing stone that a stone on `cell` encloses, direction by direction.
+    template <typename F>
+    void forEachTurned(const Geometry& g, int cell, F f) const
     {
-        Cells turned;
         for (int d = 0; d < 2 * Geometry::UpDirections; ++d) {
             const int delta = g.directions[d].delta;
             const int reach = g.reach[cell][d];
@@ -102,9 +112,8 @@ private:
             }
             if (steps > 1 && steps <= reach && own.test(at))
                 for (int between = cell + delta; between != at; between += delta)
-                    turned.set(between);
+                    f(between);
         }
-        return turned;
     }
 
     static int worth(const Geometry& g, const Cells& stones)
@@ -115,14 +124,14 @@ private:
 
     static int wholeBoardBonus(const Geometry& g, const Cells& stones)
     {
-        return stones.count() == g.cellCount ? WholeBoardBonus : 0;
+        return stones == g.inPlay ? WholeBoardBonus : 0;
     }
 };
 
-// Whether the bit positions reproduce the board's rules exactly for a search by `colour`: a colour
-// of Black or White, a size of 4..20, the eight step vectors of InitDirections in any order, and
-// nothing but stones and empty cells in play (other letters walk and turn in ways the bit sets
-// do not hold).
+// Whether the bit positions reproduce the board's rules and evaluation exactly for a search by
+// `colour`: a colour of Black or White, a size of 4..20 with the CellCount ResetBoard gives it, the
+// eight step vectors of InitDirections in any order, and nothing but stones and empty cells in play
+// (other letters walk and turn in ways the bit sets do not hold).
 bool BitRulesApply(const BoardModel& model, char colour);
 
 }  // namespace reversi

@@ -28,11 +28,28 @@ public:
         Bound bound = Bound::Exact;
     };
 
-    // Room for about `maxBytes`, and for no more entries than 2 to the `maxEntriesLog2`.
-    TranspositionTable(std::size_t maxBytes, int maxEntriesLog2)
-        : entries_(std::min(std::bit_floor(maxBytes / sizeof(Entry)), std::size_t{1} << maxEntriesLog2))
+    explicit TranspositionTable(std::size_t maxBytes)
+        : maxEntries_(std::bit_floor(maxBytes / sizeof(Entry))), entries_(std::min(InitialEntries, maxEntries_))
     {
     }
+
+    // Makes room for about `wanted` entries, within the byte limit, keeping those stored. The
+    // search grows the table between its iterations, as the work of the next one becomes clear,
+    // so that a small search does not pay for clearing a large table.
+    void reserve(std::size_t wanted)
+    {
+        const std::size_t size = std::min(std::bit_ceil(wanted), maxEntries_);
+        if (size <= entries_.size())
+            return;
+        std::vector<Entry> old(size);
+        old.swap(entries_);
+        for (const Entry& e : old)
+            if (e.depth >= 0)
+                entries_[slot(e.position, e.depth)] = e;
+    }
+
+    // How many entries have been written so far.
+    std::size_t writes() const { return writes_; }
 
     const Entry* find(const BitPosition<Words>& position, int depth) const
     {
@@ -42,6 +59,7 @@ public:
 
     void store(const BitPosition<Words>& position, int depth, Bound bound, int score, int move)
     {
+        ++writes_;
         entries_[slot(position, depth)] = {position, static_cast<std::int16_t>(score),
                                            static_cast<std::int16_t>(move), static_cast<std::int8_t>(depth),
                                            bound};
@@ -59,7 +77,11 @@ private:
         return static_cast<std::size_t>(h) & (entries_.size() - 1);
     }
 
+    static constexpr std::size_t InitialEntries = 1024;
+
+    std::size_t maxEntries_;
     std::vector<Entry> entries_;
+    std::size_t writes_ = 0;
 };
 
 }  // namespace reversi

@@ -39,7 +39,7 @@ std::int64_t CountTrialMoves(const BoardModel& model, int depth, char colour)
     if (!BitRulesApply(model, colour))
         return CountByFullWidthSearch(model, depth, colour);
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
-        const BitGeometry<Words> g(model.BoardSize, model.CellCount);
+        const BitGeometry<Words> g(model.BoardSize);
         return CountFrom(g, BitPosition<Words>::FromModel(model, colour, g), depth);
     });
 }

@@ -20,7 +20,7 @@ namespace {
 using testing::Outcome;
 
 // Keeps each full-width run short, so that the whole comparison stays within CI's budget.
-constexpr std::int64_t TrialBudget = 60000;
+constexpr std::int64_t TrialBudget = 200000;
 
 int DeepestDepth(int size) { return size <= 5 ? 9 : size <= 8 ? 6 : 4; }
 
