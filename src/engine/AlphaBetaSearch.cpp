@@ -143,14 +143,19 @@ private:
             return bestLeaf(p, moves, fillsBoard, beta);
         int hint = -1;
         if (depth >= MinTableDepth) {
-            if (const auto* known = table_.find(p, depth)) {
-                if (const auto value = Settled(*known, alpha, beta))
+            if (const auto* known = table_.find(p)) {
+                if (const auto value = Settled(*known, depth, alpha, beta))
                     return *value;
                 hint = known->move;
             }
         }
+        // The table's move first, then the rest by the material they gain, so that a cut-off comes
+        // early.
         MoveList order;
-        order.sortByGain(p, moves, hint, g_);
+        for (Cells rest = moves; rest.any();) {
+            const int cell = rest.takeFirst();
+            order.add(cell, cell == hint ? Infinity : p.gain(g_, cell));
+        }
 
         NodeValue best{-Infinity, false};
         int bestMove = -1;
@@ -185,8 +190,13 @@ private:
         return {best, true};
     }
 
-    static std::optional<NodeValue> Settled(const typename Table::Entry& known, int alpha, int beta)
+    // What a table entry settles for a search of `depth` within (alpha, beta), if anything. Only
+    // an entry of the same depth says anything about the score: one ply more or less can change
+    // it either way.
+    static std::optional<NodeValue> Settled(const typename Table::Entry& known, int depth, int alpha, int beta)
     {
+        if (known.depth != depth)
+            return std::nullopt;
         switch (known.bound) {
         case Bound::NoCountedMove: return NodeValue{};
         case Bound::Exact: return NodeValue{known.score, true};
@@ -211,21 +221,16 @@ private:
         std::array<int, MaxBoardSize * MaxBoardSize> keys;
         int size = 0;
 
-        // The table's move first, then the rest by the material right after them, best first,
-        // so that a cut-off comes early.
-        void sortByGain(const Position& p, Cells moves, int hint, const BitGeometry<Words>& g)
+        // Keeps the list sorted by key, highest first.
+        void add(int cell, int key)
         {
-            while (moves.any()) {
-                const int cell = moves.takeFirst();
-                const int key = cell == hint ? Infinity : p.gain(g, cell);
-                int at = size++;
-                for (; at > 0 && keys[at - 1] < key; --at) {
-                    cells[at] = cells[at - 1];
-                    keys[at] = keys[at - 1];
-                }
-                cells[at] = cell;
-                keys[at] = key;
+            int at = size++;
+            for (; at > 0 && keys[at - 1] < key; --at) {
+                cells[at] = cells[at - 1];
+                keys[at] = keys[at - 1];
             }
+            cells[at] = cell;
+            keys[at] = key;
         }
     };
 

@@ -11,9 +11,10 @@
 namespace reversi {
 
 // What one search has proved about the positions it met, so that a position reached again by
-// another order of moves is not searched twice: for a position (seen by the side to move) and the
-// depth searched below it, whether any move there counts, a bound on its score, and the move that
-// did best. An entry keeps the whole position, so a hit is never a stranger's result.
+// another order of moves is not searched twice: for a position (seen by the side to move), the
+// depth last searched below it, whether any move there counts, a bound on its score, and the move
+// that did best. The bounds hold for that depth alone; the move is a good first try at any depth.
+// An entry keeps the whole position, so a hit is never a stranger's result.
 template <int Words>
 class TranspositionTable {
 public:
@@ -45,30 +46,30 @@ public:
         old.swap(entries_);
         for (const Entry& e : old)
             if (e.depth >= 0)
-                entries_[slot(e.position, e.depth)] = e;
+                entries_[slot(e.position)] = e;
     }
 
     // How many entries have been written so far.
     std::size_t writes() const { return writes_; }
 
-    const Entry* find(const BitPosition<Words>& position, int depth) const
+    const Entry* find(const BitPosition<Words>& position) const
     {
-        const Entry& e = entries_[slot(position, depth)];
-        return e.depth == depth && e.position == position ? &e : nullptr;
+        const Entry& e = entries_[slot(position)];
+        return e.depth >= 0 && e.position == position ? &e : nullptr;
     }
 
     void store(const BitPosition<Words>& position, int depth, Bound bound, int score, int move)
     {
         ++writes_;
-        entries_[slot(position, depth)] = {position, static_cast<std::int16_t>(score),
+        entries_[slot(position)] = {position, static_cast<std::int16_t>(score),
                                            static_cast<std::int16_t>(move), static_cast<std::int8_t>(depth),
                                            bound};
     }
 
 private:
-    std::size_t slot(const BitPosition<Words>& position, int depth) const
+    std::size_t slot(const BitPosition<Words>& position) const
     {
-        std::uint64_t h = static_cast<std::uint64_t>(depth) * 0x9E3779B97F4A7C15U;
+        std::uint64_t h = 0;
         for (int i = 0; i < Words; ++i) {
             h = (h ^ position.own.words[i]) * 0xBF58476D1CE4E5B9U;
             h = (h ^ (h >> 29) ^ position.opponent.words[i]) * 0x94D049BB133111EBU;
