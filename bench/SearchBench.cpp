@@ -9,7 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+
+#include <unistd.h>
 
 // Both engines side by side on fixed positions, time per search and trial positions per second,
 // and the trial counter's speed as a measure of move generation.
@@ -106,7 +109,9 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     reversi::bench::RegisterAll();
-    reversi::bench::SpeedupReporter reporter;
+    // Colours only on a terminal, as the library's own reporter does.
+    reversi::bench::SpeedupReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                                   : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

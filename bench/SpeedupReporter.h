@@ -15,6 +15,8 @@ inline constexpr const char* FastEngine = "AlphaBeta";
 // run of the same case ("<engine>/<case>") with the speed-up between them.
 class SpeedupReporter : public benchmark::ConsoleReporter {
 public:
+    explicit SpeedupReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 

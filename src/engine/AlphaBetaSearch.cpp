@@ -141,38 +141,46 @@ private:
         const bool fillsBoard = p.empty(g_).count() == 1;
         if (depth == 0 || fillsBoard)
             return bestLeaf(p, moves, fillsBoard, beta);
-        int hint = -1;
-        if (depth >= MinTableDepth) {
-            if (const auto* known = table_.find(p)) {
-                if (const auto value = Settled(*known, depth, alpha, beta))
-                    return *value;
-                hint = known->move;
-            }
-        }
-        // The table's move first, then the rest by the material they gain, so that a cut-off comes
-        // early.
+        if (depth < MinTableDepth)
+            return bestReply(p, moves, depth, alpha, beta, -1).value;
+
+        const auto* known = table_.find(p);
+        if (known)
+            if (const auto value = Settled(*known, depth, alpha, beta))
+                return *value;
+        const Reply reply = bestReply(p, moves, depth, alpha, beta, known ? known->move : -1);
+        if (!stopped_)
+            remember(p, depth, alpha, beta, reply);
+        return reply.value;
+    }
+
+    // A node's value with the move that gave it (-1 when none counted).
+    struct Reply {
+        NodeValue value;
+        int move = -1;
+    };
+
+    // Tries the moves of a node with depth to spare, `first` (the table's move) first, then by
+    // the material they gain, so that a cut-off comes early.
+    Reply bestReply(const Position& p, const Cells& moves, int depth, int alpha, int beta, int first)
+    {
         MoveList order;
         for (Cells rest = moves; rest.any();) {
             const int cell = rest.takeFirst();
-            order.add(cell, cell == hint ? Infinity : p.gain(g_, cell));
+            order.add(cell, cell == first ? Infinity : p.gain(g_, cell));
         }
-
-        NodeValue best{-Infinity, false};
-        int bestMove = -1;
-        for (int i = 0; i < order.size && best.score < beta; ++i) {
+        Reply best{{-Infinity, false}, -1};
+        for (int i = 0; i < order.size && best.value.score < beta; ++i) {
             const Position next = p.play(g_, order.cells[i]);
-            const NodeValue reply = best.counted ? valueAbove(next, depth - 1, std::max(alpha, best.score), beta)
-                                                 : valueAfter(next, depth - 1, -beta, -alpha);
+            const NodeValue reply = best.value.counted
+                                        ? valueAbove(next, depth - 1, std::max(alpha, best.value.score), beta)
+                                        : valueAfter(next, depth - 1, -beta, -alpha);
             if (stopped_)
                 return {};
-            if (reply.counted && -reply.score > best.score) {
-                best = {-reply.score, true};
-                bestMove = order.cells[i];
-            }
+            if (reply.counted && -reply.score > best.value.score)
+                best = {{-reply.score, true}, order.cells[i]};
         }
-        if (depth >= MinTableDepth)
-            remember(p, depth, alpha, beta, best, bestMove);
-        return best.counted ? best : NodeValue{};
+        return best.value.counted ? best : Reply{};
     }
 
     // A node whose moves are all leaves: the best evaluation after one of them. Away from the
@@ -206,13 +214,14 @@ private:
         return std::nullopt;
     }
 
-    void remember(const Position& p, int depth, int alpha, int beta, NodeValue best, int bestMove)
+    void remember(const Position& p, int depth, int alpha, int beta, const Reply& best)
     {
-        const Bound bound = !best.counted         ? Bound::NoCountedMove
-                            : best.score <= alpha ? Bound::Upper
-                            : best.score >= beta  ? Bound::Lower
-                                                  : Bound::Exact;
-        table_.store(p, depth, bound, best.counted ? best.score : 0, bestMove);
+        const int score = best.value.score;
+        const Bound bound = !best.value.counted ? Bound::NoCountedMove
+                            : score <= alpha    ? Bound::Upper
+                            : score >= beta     ? Bound::Lower
+                                                : Bound::Exact;
+        table_.store(p, depth, bound, best.value.counted ? score : 0, best.move);
     }
 
     // The moves of one node in the order they are searched; fixed room, so nothing is allocated.
@@ -251,10 +260,13 @@ int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
             Engine<Words> engine(model_, host_, nodes_, stopped_);
             return engine.choose(BitPosition<Words>::FromModel(model_, colour, engine.geometry()), depth);
         });
-    x = choice.cell < 0 ? -1 : choice.cell / model_.BoardSize;
-    y = choice.cell < 0 ? -1 : choice.cell % model_.BoardSize;
-    if (choice.cell < 0)
+    if (choice.cell < 0) {
+        x = -1;
+        y = -1;
         return NoMoveScore(colour);
+    }
+    x = choice.cell / model_.BoardSize;
+    y = choice.cell % model_.BoardSize;
     return colour == Black ? choice.score : -choice.score;
 }
 

@@ -26,7 +26,7 @@ CliRun RunWith(const std::vector<std::string>& args)
 const std::string Start6 = "....../....../..BW../..WB../....../......";
 const std::string Start6Foreign = "....../....../..BW.Q/..WB../....../......";
 
-TEST(CliTest, AnalyzePrintsScoreAndMove)
+TEST(CliTest, AnalyzePrintsScoreAndMoveAndCountPrintsTrialMoves)
 {
     const struct {
         std::vector<std::string> args;
@@ -46,21 +46,7 @@ TEST(CliTest, AnalyzePrintsScoreAndMove)
         {{"analyze", "--reference", "--size", "6", "--depth", "5", "--colour", "B", "--board", Start6Foreign},
          "-4 4 2\n"},
         {{"analyze", "--size", "6", "--depth", "5", "--colour", "B", "--board", Start6Foreign}, "-4 4 2\n"},
-    };
-    for (const auto& c : cases) {
-        const CliRun run = RunWith(c.args);
-        EXPECT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.out, c.line);
-        EXPECT_EQ(run.err, "");
-    }
-}
-
-TEST(CliTest, CountPrintsTheFullWidthSearchsTrialMoves)
-{
-    const struct {
-        std::vector<std::string> args;
-        const char* line;
-    } cases[] = {
+        // The trial moves of the full-width search.
         {{"count", "--size", "4", "--depth", "4", "--colour", "B", "--board", "..../.BW./.WB./...."}, "608\n"},
         {{"count", "--size", "6", "--depth", "2", "--colour", "W", "--board", "....../...BW./..BW../..WB../....../......"},
          "121\n"},

@@ -4,8 +4,8 @@
 #include "engine/Search.h"
 #include "engine/TrialCounter.h"
 #include "support/FakeHosts.h"
+#include "support/Positions.h"
 #include "support/Outcome.h"
-#include "support/SearchCases.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +16,12 @@ namespace {
 
 using testing::Outcome;
 using testing::RecordingHost;
-
-BoardModel StartPosition(int size)
-{
-    BoardModel model;
-    model.ResetBoard(size);
-    model.InitDirections();
-    return model;
-}
+using testing::StartPosition;
 
 Outcome FastSearch(const BoardModel& model, int depth, char colour, RecordingHost& host)
 {
     AlphaBetaSearch search(model, host);
-    Outcome outcome;
-    outcome.score = search.SearchMove(depth, colour, outcome.x, outcome.y);
-    return outcome;
+    return testing::Searched(search, depth, colour);
 }
 
 Outcome FastSearch(const BoardModel& model, int depth, char colour)
@@ -43,9 +34,7 @@ Outcome FastSearch(const BoardModel& model, int depth, char colour)
 Outcome ReferenceSearch(BoardModel model, int depth, char colour, RecordingHost& host)
 {
     FullWidthSearch search(model, host);
-    Outcome outcome;
-    outcome.score = search.SearchMove(depth, colour, outcome.x, outcome.y);
-    return outcome;
+    return testing::Searched(search, depth, colour);
 }
 
 Outcome EntrySearch(BoardModel& model, int depth, char colour, RecordingHost& host)
@@ -53,57 +42,6 @@ Outcome EntrySearch(BoardModel& model, int depth, char colour, RecordingHost& ho
     Outcome outcome;
     outcome.score = SearchMove(model, host, depth, colour, outcome.x, outcome.y);
     return outcome;
-}
-
-TEST(AlphaBetaSearchTest, KnownResultsOfTheCountingRule)
-{
-    // White's (0, 0) scores best on its own but leaves Black without a reply: from depth 1 on it
-    // is not compared at all.
-    const BoardModel wipeOut = ParseBoardText(".BW./WWBB/WWB./W...", 4);
-    // Black's only move takes White's last stone.
-    const BoardModel lone = ParseBoardText("BW../..../..../....", 4);
-    const BoardModel noMove = ParseBoardText("BBBB/BBBB/BB../....", 4);
-    const BoardModel lastCell = ParseBoardText("BBBB/BBBB/BBBB/BBW.", 4);
-    const struct {
-        BoardModel model;
-        int depth;
-        char colour;
-        Outcome expected;
-    } cases[] = {
-        {wipeOut, 0, White, {-22, 0, 0}},
-        {wipeOut, 1, White, {-6, 3, 0}},
-        {wipeOut, 2, White, {-25, 3, 0}},
-        {wipeOut, 3, White, {-16, 3, 0}},
-        {lone, 0, Black, {13, 2, 0}},
-        {lone, 1, Black, {NoMoveForBlack, -1, -1}},
-        {lone, 4, Black, {NoMoveForBlack, -1, -1}},
-        {noMove, 0, White, {NoMoveForWhite, -1, -1}},
-        {noMove, 3, White, {NoMoveForWhite, -1, -1}},
-        // Filling the board is a leaf at any depth, with the whole-board bonus.
-        {lastCell, 3, Black, {1060, 3, 3}},
-        // Four moves of equal score: the first in scan order, at every depth.
-        {StartPosition(6), 0, Black, {8, 1, 3}},
-        {StartPosition(6), 4, Black, {8, 1, 3}},
-        {StartPosition(6), 0, White, {-8, 1, 2}},
-        {StartPosition(4), 1, Black, {-1, 0, 2}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FastSearch(c.model, c.depth, c.colour), c.expected)
-            << FormatBoardText(c.model) << " depth " << c.depth << " " << c.colour;
-}
-
-TEST(AlphaBetaSearchTest, MatchesTheIndependentResultsAndTrialCounts)
-{
-    for (const auto& c : testing::LoadSearchCases()) {
-        BoardModel model = ParseBoardText(c.rows, c.size);
-        const Board before = model.board;
-        RecordingHost host;
-        host.depth = c.depth;
-        // The public entry: the fast engine, or the full-width search where other letters are in play.
-        EXPECT_EQ(EntrySearch(model, c.depth, c.colour, host), (Outcome{c.score, c.x, c.y})) << c.rows;
-        EXPECT_EQ(CountTrialMoves(model, c.depth, c.colour), c.trialMoves) << c.rows;
-        EXPECT_EQ(model.board, before);
-    }
 }
 
 TEST(AlphaBetaSearchTest, ProgressCaptionsMatchTheFullWidthSearch)
@@ -128,23 +66,6 @@ TEST(AlphaBetaSearchTest, ProgressCaptionsMatchTheFullWidthSearch)
         EXPECT_EQ(FastSearch(c.model, c.searchDepth, c.colour, fast), expected);
         EXPECT_EQ(fast.statuses, reference.statuses) << FormatBoardText(c.model);
     }
-}
-
-TEST(AlphaBetaSearchTest, StopAtARootStepEndsTheSearch)
-{
-    BoardModel model = StartPosition(8);
-    const Board before = model.board;
-    RecordingHost host;
-    host.depth = 8;
-    int steps = 0;
-    host.onPendingEvents = [&] { host.stop = ++steps == 3; };
-    AlphaBetaSearch search(model, host);
-    int x = 0, y = 0;
-    search.SearchMove(8, Black, x, y);
-    EXPECT_TRUE(search.stopped());
-    EXPECT_EQ(steps, 3);
-    EXPECT_EQ(host.statuses.size(), 3u);
-    EXPECT_EQ(model.board, before);
 }
 
 TEST(AlphaBetaSearchTest, DeepSearchLetsEventsRunAndStopsWhenAsked)

@@ -4,7 +4,7 @@
 #include "engine/QuietHost.h"
 #include "engine/TrialCounter.h"
 #include "support/Outcome.h"
-#include "support/RandomGames.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,9 @@ void ExpectSameAsFullWidth(const BoardModel& position, int depth, char colour)
     QuietHost host;
     BoardModel board = position;
     FullWidthSearch reference(board, host);
-    Outcome expected;
-    expected.score = reference.SearchMove(depth, colour, expected.x, expected.y);
-
+    const Outcome expected = testing::Searched(reference, depth, colour);
     AlphaBetaSearch fast(position, host);
-    Outcome actual;
-    actual.score = fast.SearchMove(depth, colour, actual.x, actual.y);
+    const Outcome actual = testing::Searched(fast, depth, colour);
 
     const std::string where = std::to_string(position.BoardSize) + " " + FormatBoardText(position) + " depth " +
                               std::to_string(depth) + " " + colour;

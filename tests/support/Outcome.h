@@ -17,4 +17,13 @@ struct Outcome {
     }
 };
 
+// What `search` (a FullWidthSearch or an AlphaBetaSearch) returns for `colour` at `depth`.
+template <typename Engine>
+Outcome Searched(Engine& search, int depth, char colour)
+{
+    Outcome outcome;
+    outcome.score = search.SearchMove(depth, colour, outcome.x, outcome.y);
+    return outcome;
+}
+
 }  // namespace reversi::testing

@@ -1,4 +1,4 @@
-#include "support/RandomGames.h"
+#include "support/Positions.h"
 
 #include "board/Rules.h"
 
@@ -21,11 +21,17 @@ std::vector<int> LegalCells(const BoardModel& model, char colour)
 
 }  // namespace
 
-BoardModel RandomGame(int size, std::uint32_t seed, int plies)
+BoardModel StartPosition(int size)
 {
     BoardModel model;
     model.ResetBoard(size);
     model.InitDirections();
+    return model;
+}
+
+BoardModel RandomGame(int size, std::uint32_t seed, int plies)
+{
+    BoardModel model = StartPosition(size);
     std::mt19937 random(seed);
     char colour = Black;
     for (int ply = 0; ply < plies; ++ply) {
