@@ -11,7 +11,7 @@ namespace reversi {
 
 // The shape of an N x N board as bit sets, worked out once per search: the cells in play, the two
 // rings the evaluation weighs and each cell's worth, and for each of the eight step vectors how a
-// cell's bit moves and which cells have a neighbour in play along it.
+// cell's bit moves, which cells have a neighbour in play along it and how far each cell can go.
 template <int Words>
 struct BitGeometry {
     // One step vector: the change of bit number, and the cells whose neighbour along it is in play.
@@ -31,6 +31,8 @@ struct BitGeometry {
     // reach[cell][d]: how many steps along direction d stay in play from the cell.
     std::array<std::array<std::uint8_t, 8>, MaxBoardSize * MaxBoardSize> reach{};
     std::array<std::int8_t, MaxBoardSize * MaxBoardSize> worth{};  // CellWorth of each cell
+    // On boards of one word only: rays[cell][d], the cells along direction d from the cell.
+    std::array<std::array<std::uint64_t, 8>, 64> rays{};
 
     explicit BitGeometry(int boardSize) : size(boardSize)
     {
@@ -74,6 +76,9 @@ private:
             reach[cell][d] = static_cast<std::uint8_t>(steps);
             if (steps > 0)
                 directions[d].canStep.set(cell);
+            if constexpr (Words == 1)
+                for (int k = 1; k <= steps; ++k)
+                    rays[cell][d] |= std::uint64_t{1} << (cell + k * directions[d].delta);
         }
     }
 };

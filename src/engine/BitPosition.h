@@ -5,6 +5,9 @@
 #include "engine/BitGeometry.h"
 #include "engine/Evaluate.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace reversi {
 
 // A position as the side to move sees it: its own stones and its opponent's. The rules and the
@@ -97,23 +100,62 @@ private:
         return moves;
     }
 
-    // Calls f with each opposing stone that a stone on `cell` encloses, direction by direction.
+    // Calls f with each opposing stone that a stone on `cell` encloses.
     template <typename F>
     void forEachTurned(const Geometry& g, int cell, F f) const
     {
-        for (int d = 0; d < 2 * Geometry::UpDirections; ++d) {
-            const int delta = g.directions[d].delta;
-            const int reach = g.reach[cell][d];
-            int steps = 1;
-            int at = cell + delta;
-            while (steps <= reach && opponent.test(at)) {
-                ++steps;
-                at += delta;
-            }
-            if (steps > 1 && steps <= reach && own.test(at))
-                for (int between = cell + delta; between != at; between += delta)
-                    f(between);
+        if constexpr (Words == 1) {
+            for (std::uint64_t turned = turnedInOneWord(g, cell); turned != 0; turned &= turned - 1)
+                f(std::countr_zero(turned));
+        } else {
+            for (int d = 0; d < 2 * Geometry::UpDirections; ++d)
+                forEachTurnedAlong(g, cell, d, f);
         }
+    }
+
+    // Steps from `cell` along direction d over opposing stones; when an own stone closes the run,
+    // calls f with each stone of it.
+    template <typename F>
+    void forEachTurnedAlong(const Geometry& g, int cell, int d, F f) const
+    {
+        const int delta = g.directions[d].delta;
+        const int reach = g.reach[cell][d];
+        int steps = 1;
+        int at = cell + delta;
+        while (steps <= reach && opponent.test(at)) {
+            ++steps;
+            at += delta;
+        }
+        if (steps > 1 && steps <= reach && own.test(at))
+            for (int between = cell + delta; between != at; between += delta)
+                f(between);
+    }
+
+    // The same on a board of one word, without a step at a time: along each ray the first cell
+    // that is not an opposing stone must be an own stone, and every cell before it turns. Rays up
+    // the bit order meet that cell as their lowest bit, rays down as their highest.
+    std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
+    {
+        const std::uint64_t mine = own.words[0];
+        const std::uint64_t theirs = opponent.words[0];
+        std::uint64_t turned = 0;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = g.rays[cell][d];
+            const std::uint64_t blockers = ray & ~theirs;
+            const std::uint64_t closer = blockers & (0 - blockers);
+            if (closer & mine)
+                turned |= ray & (closer - 1);
+        }
+        for (int d = Geometry::UpDirections; d < 2 * Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = g.rays[cell][d];
+            const std::uint64_t blockers = ray & ~theirs;
+            if (blockers == 0)
+                continue;
+            const std::uint64_t closer = std::uint64_t{1} << (63 - std::countl_zero(blockers));
+            if (closer & mine)
+                turned |= ray & ~((closer << 1) - 1);
+        }
+        return turned;
     }
 
     static int worth(const Geometry& g, const Cells& stones)

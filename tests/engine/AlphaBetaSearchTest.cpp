@@ -4,8 +4,8 @@
 #include "engine/Search.h"
 #include "engine/TrialCounter.h"
 #include "support/FakeHosts.h"
-#include "support/Positions.h"
 #include "support/Outcome.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 
