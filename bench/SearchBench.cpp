@@ -20,17 +20,19 @@ namespace reversi::bench {
 
 namespace {
 
-struct SearchCase {
+// A position and a depth to measure on.
+struct BenchCase {
     const char* position;
     int depth;
-    bool withReference;  // the full-width search of the deepest cases would take hours
 };
 
-constexpr SearchCase SearchCases[] = {
-    {"8x8-start", 6, true},     {"8x8-start", 8, true},     {"8x8-midgame", 4, true},
-    {"8x8-midgame", 5, true},   {"8x8-midgame", 10, false}, {"20x20-midgame", 4, true},
-    {"20x20-midgame", 5, true},
+constexpr BenchCase BothEngines[] = {
+    {"8x8-start", 6},   {"8x8-start", 8},     {"8x8-midgame", 4},
+    {"8x8-midgame", 5}, {"20x20-midgame", 4}, {"20x20-midgame", 5},
 };
+// The full-width search would take days here.
+constexpr BenchCase FastEngineOnly[] = {{"8x8-midgame", 10}};
+constexpr BenchCase TrialCounts[] = {{"8x8-start", 8}, {"20x20-midgame", 4}};
 
 const BenchPosition& Position(const std::string& name)
 {
@@ -40,15 +42,20 @@ const BenchPosition& Position(const std::string& name)
     throw std::logic_error("no bench position " + name);
 }
 
+// What each engine counts as its work: trial stones put down, or trial positions made.
+std::int64_t Nodes(const FullWidthSearch& search) { return search.trialMoves(); }
+std::int64_t Nodes(const AlphaBetaSearch& search) { return search.nodes(); }
+
 void ReportNodes(benchmark::State& state, std::int64_t nodes)
 {
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+    const auto total = static_cast<double>(nodes);
+    state.counters["nodes/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+    state.counters["nodes"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
 }
 
 // Runs `Engine` (FullWidthSearch or AlphaBetaSearch) on a copy of the position each time.
-template <typename Engine, typename CountNodes>
-void Search(benchmark::State& state, const BenchPosition& position, int depth, CountNodes countNodes)
+template <typename Engine>
+void Search(benchmark::State& state, const BenchPosition& position, int depth)
 {
     QuietHost host;
     std::int64_t nodes = 0;
@@ -58,7 +65,7 @@ void Search(benchmark::State& state, const BenchPosition& position, int depth, C
         int x = -1;
         int y = -1;
         benchmark::DoNotOptimize(engine.SearchMove(depth, position.colour, x, y));
-        nodes += countNodes(engine);
+        nodes += Nodes(engine);
     }
     ReportNodes(state, nodes);
 }
@@ -71,32 +78,26 @@ void CountTrials(benchmark::State& state, const BenchPosition& position, int dep
     ReportNodes(state, trials);
 }
 
-std::string CaseName(const SearchCase& c) { return std::string(c.position) + "/depth:" + std::to_string(c.depth); }
+template <typename Run>
+void Register(const char* what, const BenchCase& c, Run run)
+{
+    const BenchPosition& position = Position(c.position);
+    const std::string name = std::string(what) + "/" + c.position + "/depth:" + std::to_string(c.depth);
+    benchmark::RegisterBenchmark(name.c_str(), [&position, c, run](benchmark::State& state) {
+        run(state, position, c.depth);
+    })->Unit(benchmark::kMillisecond);
+}
 
 void RegisterAll()
 {
-    for (const SearchCase& c : SearchCases) {
-        const BenchPosition& position = Position(c.position);
-        if (c.withReference)
-            benchmark::RegisterBenchmark((std::string(ReferenceEngine) + "/" + CaseName(c)).c_str(),
-                                         [&position, c](benchmark::State& state) {
-                                             Search<FullWidthSearch>(state, position, c.depth,
-                                                                     [](const FullWidthSearch& e) { return e.trialMoves(); });
-                                         })
-                ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string(FastEngine) + "/" + CaseName(c)).c_str(),
-                                     [&position, c](benchmark::State& state) {
-                                         Search<AlphaBetaSearch>(state, position, c.depth,
-                                                                 [](const AlphaBetaSearch& e) { return e.nodes(); });
-                                     })
-            ->Unit(benchmark::kMillisecond);
+    for (const BenchCase& c : BothEngines) {
+        Register(ReferenceEngine, c, Search<FullWidthSearch>);
+        Register(FastEngine, c, Search<AlphaBetaSearch>);
     }
-    benchmark::RegisterBenchmark("TrialCounter/8x8-start/depth:8", [](benchmark::State& state) {
-        CountTrials(state, Position("8x8-start"), 8);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("TrialCounter/20x20-midgame/depth:4", [](benchmark::State& state) {
-        CountTrials(state, Position("20x20-midgame"), 4);
-    })->Unit(benchmark::kMillisecond);
+    for (const BenchCase& c : FastEngineOnly)
+        Register(FastEngine, c, Search<AlphaBetaSearch>);
+    for (const BenchCase& c : TrialCounts)
+        Register("TrialCounter", c, CountTrials);
 }
 
 }  // namespace
@@ -110,8 +111,9 @@ int main(int argc, char** argv)
         return 1;
     reversi::bench::RegisterAll();
     // Colours only on a terminal, as the library's own reporter does.
-    reversi::bench::SpeedupReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    using Options = benchmark::ConsoleReporter::OutputOptions;
+    reversi::bench::SpeedupReporter reporter(isatty(STDOUT_FILENO) ? Options::OO_ColorTabular
+                                                                   : Options::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -15,8 +15,8 @@ void SpeedupReporter::ReportRuns(const std::vector<Run>& runs)
         const auto slash = name.find('/');
         const std::string engine = name.substr(0, slash);
         const std::string benchCase = name.substr(slash + 1);
-        const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                          benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double ms = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                          benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond);
         if (engine == ReferenceEngine)
             referenceMs_[benchCase] = ms;
         else if (engine == FastEngine)
@@ -27,17 +27,16 @@ void SpeedupReporter::ReportRuns(const std::vector<Run>& runs)
 void SpeedupReporter::Finalize()
 {
     std::ostream& out = GetOutputStream();
-    out << '\n'
-        << std::left << std::setw(28) << "case" << std::right << std::setw(16) << "full-width ms" << std::setw(16)
-        << "alpha-beta ms" << std::setw(10) << "speed-up" << '\n'
+    out << '\n' << std::left << std::setw(28) << "case" << std::right << std::setw(20) << "full-width CPU ms"
+        << std::setw(20) << "alpha-beta CPU ms" << std::setw(10) << "speed-up" << '\n'
         << std::fixed;
     for (const auto& [benchCase, fast] : fastMs_) {
         out << std::left << std::setw(28) << benchCase << std::right << std::setprecision(3);
         const auto reference = referenceMs_.find(benchCase);
         if (reference == referenceMs_.end())
-            out << std::setw(16) << "-" << std::setw(16) << fast << std::setw(10) << "-" << '\n';
+            out << std::setw(20) << "-" << std::setw(20) << fast << std::setw(10) << "-" << '\n';
         else
-            out << std::setw(16) << reference->second << std::setw(16) << fast << std::setw(9)
+            out << std::setw(20) << reference->second << std::setw(20) << fast << std::setw(9)
                 << std::setprecision(0) << reference->second / fast << "x\n";
     }
     ConsoleReporter::Finalize();

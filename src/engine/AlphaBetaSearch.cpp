@@ -201,15 +201,17 @@ private:
     // What a table entry settles for a search of `depth` within (alpha, beta), if anything. Only
     // an entry of the same depth says anything about the score: one ply more or less can change
     // it either way.
-    static std::optional<NodeValue> Settled(const typename Table::Entry& known, int depth, int alpha, int beta)
+    static std::optional<NodeValue> Settled(const typename Table::Entry& known, int depth, int alpha,
+                                            int beta)
     {
         if (known.depth != depth)
             return std::nullopt;
+        const NodeValue stored{known.score, true};
         switch (known.bound) {
         case Bound::NoCountedMove: return NodeValue{};
-        case Bound::Exact: return NodeValue{known.score, true};
-        case Bound::Lower: return known.score >= beta ? std::optional(NodeValue{known.score, true}) : std::nullopt;
-        case Bound::Upper: return known.score <= alpha ? std::optional(NodeValue{known.score, true}) : std::nullopt;
+        case Bound::Exact: return stored;
+        case Bound::Lower: return known.score >= beta ? std::optional(stored) : std::nullopt;
+        case Bound::Upper: return known.score <= alpha ? std::optional(stored) : std::nullopt;
         }
         return std::nullopt;
     }

@@ -21,7 +21,8 @@ constexpr bool IsSecondLineCell(int n, int x, int y) { return x == 1 || y == 1 |
 // The worth of one stone on (x, y) of an n x n board.
 constexpr int CellWorth(int n, int x, int y)
 {
-    return StoneWorth + (IsEdgeCell(n, x, y) ? EdgeWorth : 0) + (IsSecondLineCell(n, x, y) ? SecondLineWorth : 0);
+    return StoneWorth + (IsEdgeCell(n, x, y) ? EdgeWorth : 0) +
+           (IsSecondLineCell(n, x, y) ? SecondLineWorth : 0);
 }
 
 // The static score of the position from Black's side (positive favours Black): 3 a stone, 2 more

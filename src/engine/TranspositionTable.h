@@ -30,7 +30,8 @@ public:
     };
 
     explicit TranspositionTable(std::size_t maxBytes)
-        : maxEntries_(std::bit_floor(maxBytes / sizeof(Entry))), entries_(std::min(InitialEntries, maxEntries_))
+        : maxEntries_(std::bit_floor(maxBytes / sizeof(Entry))),
+          entries_(std::min(InitialEntries, maxEntries_))
     {
     }
 

@@ -28,7 +28,8 @@ int DeepestDepth(int size) { return size <= 5 ? 9 : size <= 8 ? 6 : 4; }
 std::vector<int> Plies(int size)
 {
     const int empties = size * size - 4;
-    return {2, empties / 8, empties / 4, empties / 2, 3 * empties / 4, empties - 12, empties - 7, empties - 4};
+    return {2,           empties / 8,  empties / 4, empties / 2, 3 * empties / 4,
+            empties - 12, empties - 7, empties - 4};
 }
 
 int SeedsPerPly(int size) { return size <= 8 ? 3 : 1; }
@@ -42,8 +43,8 @@ void ExpectSameAsFullWidth(const BoardModel& position, int depth, char colour)
     AlphaBetaSearch fast(position, host);
     const Outcome actual = testing::Searched(fast, depth, colour);
 
-    const std::string where = std::to_string(position.BoardSize) + " " + FormatBoardText(position) + " depth " +
-                              std::to_string(depth) + " " + colour;
+    const std::string where = std::to_string(position.BoardSize) + " " + FormatBoardText(position) +
+                              " depth " + std::to_string(depth) + " " + colour;
     EXPECT_EQ(actual, expected) << where;
     EXPECT_EQ(CountTrialMoves(position, depth, colour), reference.trialMoves()) << where;
 }
