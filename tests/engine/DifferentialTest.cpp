@@ -32,7 +32,7 @@ std::vector<int> Plies(int size)
             empties - 12, empties - 7, empties - 4};
 }
 
-int SeedsPerPly(int size) { return size <= 8 ? 3 : 1; }
+int SeedsPerPly(int size) { return size <= 8 ? 4 : 2; }
 
 void ExpectSameAsFullWidth(const BoardModel& position, int depth, char colour)
 {
