@@ -27,6 +27,7 @@ constexpr int NoMove = NoMoveForBlack;  // a node without a counted move, from t
 
 // Nodes with less depth below them than this are searched again rather than looked up.
 constexpr int MinTableDepth = 2;
+// The most the table grows to.
 constexpr std::size_t TableBytes = std::size_t{16} << 20;
 // Room made for the next iteration, per entry the last one wrote: enough for the few times more
 // nodes that one more ply brings, with space to spare.

@@ -28,8 +28,8 @@ int DeepestDepth(int size) { return size <= 5 ? 9 : size <= 8 ? 6 : 4; }
 std::vector<int> Plies(int size)
 {
     const int empties = size * size - 4;
-    return {2,           empties / 8,  empties / 4, empties / 2, 3 * empties / 4,
-            empties - 12, empties - 7, empties - 4};
+    return {2, empties / 8, empties / 4, empties / 2, 3 * empties / 4, empties - 12, empties - 7,
+            empties - 4};
 }
 
 int SeedsPerPly(int size) { return size <= 8 ? 4 : 2; }
@@ -55,7 +55,7 @@ TEST(DifferentialTest, FastEngineAndCounterMatchTheFullWidthSearchOnRandomGames)
         std::uint32_t seed = static_cast<std::uint32_t>(size) * 1000;
         for (const int plies : Plies(size)) {
             for (int n = 0; n < SeedsPerPly(size); ++n) {
-                const BoardModel position = testing::RandomGame(size, ++seed, std::max(plies, 0));
+                const BoardModel position = testing::RandomGame(size, ++seed, plies);
                 for (const char colour : {Black, White}) {
                     for (int depth = 0; depth <= DeepestDepth(size); ++depth) {
                         if (CountTrialMoves(position, depth, colour) > TrialBudget)
