@@ -2,7 +2,9 @@
 
 #include "board/BoardText.h"
 #include "engine/FullWidthSearch.h"
+#include "engine/QuietHost.h"
 #include "engine/Search.h"
+#include "engine/TrialCounter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,17 +17,6 @@ namespace reversi {
 namespace {
 
 constexpr int UsageError = 2;
-
-// The command line shows no progress, draws nothing and never stops early.
-class QuietHost final : public SearchHost {
-public:
-    int depthSetting() override { return -1; }
-    bool traceOn() override { return false; }
-    void showStatus(std::string_view) override {}
-    void drawBoard() override {}
-    void processPendingEvents() override {}
-    bool stopRequested() override { return false; }
-};
 
 struct PositionOptions {
     int size = 0;
@@ -51,14 +42,27 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
         ->required();
 }
 
-void Analyze(const PositionOptions& options, std::ostream& out)
+void Analyze(const PositionOptions& options, bool reference, std::ostream& out)
 {
     BoardModel model = ParseBoardText(options.board, options.size);
     QuietHost host;
     int x = -1;
     int y = -1;
-    const int score = SearchMove(model, host, options.depth, options.colour.front(), x, y);
+    const char colour = options.colour.front();
+    int score = 0;
+    if (reference) {
+        FullWidthSearch search(model, host);
+        score = search.SearchMove(options.depth, colour, x, y);
+    } else {
+        score = SearchMove(model, host, options.depth, colour, x, y);
+    }
     out << score << ' ' << x << ' ' << y << '\n';
+}
+
+void Count(const PositionOptions& options, std::ostream& out)
+{
+    const BoardModel model = ParseBoardText(options.board, options.size);
+    out << CountTrialMoves(model, options.depth, options.colour.front()) << '\n';
 }
 
 std::string OneLine(std::string text)
@@ -82,14 +86,26 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         "analyze", "Prints 'SCORE X Y': the computer's score (from Black's side) and chosen move; "
                    "X Y is -1 -1 when it chooses none.");
     AddPositionOptions(*analyze, analyzeOptions);
+    bool reference = false;
+    analyze->add_flag("--reference", reference,
+                      "search with the plain full-width search, which defines the result, instead of "
+                      "the fast engine; both print the same line");
+
+    PositionOptions countOptions;
+    CLI::App* count = app.add_subcommand(
+        "count", "Prints the number of trial moves (stones put down) that the full-width search makes "
+                 "on the position, counted by a fast move generator.");
+    AddPositionOptions(*count, countOptions);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
         if (analyze->parsed())
-            Analyze(analyzeOptions, out);
+            Analyze(analyzeOptions, reference, out);
+        else if (count->parsed())
+            Count(countOptions, out);
         else
-            throw std::invalid_argument("name a command (analyze); see --help");
+            throw std::invalid_argument("name a command (analyze or count); see --help");
     } catch (const CLI::CallForHelp&) {
         out << app.help();  // the chosen command's help when one was named
     } catch (const CLI::ParseError& error) {

@@ -2,24 +2,6 @@
 
 namespace reversi {
 
-namespace {
-
-constexpr int StoneWorth = 3;
-constexpr int EdgeWorth = 2;
-constexpr int SecondLineWorth = -1;
-constexpr int WholeBoardBonus = 1000;
-
-// The worth of one stone on (x, y) of an n x n board. A cell can be both an edge cell and a
-// second-line cell (those next to a corner); it counts once in each class.
-int CellWorth(int n, int x, int y)
-{
-    const bool edge = x == 0 || y == 0 || x == n - 1 || y == n - 1;
-    const bool secondLine = x == 1 || y == 1 || x == n - 2 || y == n - 2;
-    return StoneWorth + (edge ? EdgeWorth : 0) + (secondLine ? SecondLineWorth : 0);
-}
-
-}  // namespace
-
 int Evaluate(const BoardModel& model)
 {
     const int n = model.BoardSize;

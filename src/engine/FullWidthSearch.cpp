@@ -13,13 +13,13 @@ int FullWidthSearch::SearchMove(int depth, char colour, int& x, int& y)
     const bool maximising = colour == Black;
     int best = NoMoveScore(colour);
     const char opponent = maximising ? White : Black;
-    const int total = model_.BoardSize * model_.BoardSize;
-    int scanned = 0;
+    ScanProgress progress(host_, depth, model_.BoardSize * model_.BoardSize);
     stopped_ = stopped_ || pump_.tick();
 
     for (int cx = 0; cx < model_.BoardSize && !stopped_; ++cx) {
         for (int cy = 0; cy < model_.BoardSize && !stopped_; ++cy) {
-            if (!progressStep(depth, scanned, total) || !CanPlace(model_, colour, cx, cy))
+            stopped_ = !progress.step();
+            if (stopped_ || !CanPlace(model_, colour, cx, cy))
                 continue;
             const Board saved = model_.board;
             PlaceStone(model_, colour, cx, cy);
@@ -46,18 +46,6 @@ int FullWidthSearch::SearchMove(int depth, char colour, int& x, int& y)
         }
     }
     return best;
-}
-
-// The root's progress: one step per scanned cell at the nodes whose depth the depth box shows.
-// Answers false when the host asked to stop meanwhile.
-bool FullWidthSearch::progressStep(int depth, int& scanned, int total)
-{
-    if (host_.depthSetting() != depth)
-        return true;
-    host_.showStatus(ProgressText(++scanned, total));
-    host_.processPendingEvents();
-    stopped_ = stopped_ || host_.stopRequested();
-    return !stopped_;
 }
 
 void FullWidthSearch::traceStep()

@@ -33,7 +33,6 @@ public:
     bool stopped() const { return stopped_; }
 
 private:
-    bool progressStep(int depth, int& scanned, int total);
     void traceStep();
 
     BoardModel& model_;

@@ -11,4 +11,13 @@ std::string ProgressText(int scanned, int total)
     return std::string(texts::Thinking) + std::to_string(percent) + "%";
 }
 
+bool ScanProgress::step()
+{
+    if (host_.depthSetting() != depth_)
+        return true;
+    host_.showStatus(ProgressText(++scanned_, total_));
+    host_.processPendingEvents();
+    return !host_.stopRequested();
+}
+
 }  // namespace reversi

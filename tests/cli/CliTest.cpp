@@ -24,8 +24,9 @@ CliRun RunWith(const std::vector<std::string>& args)
 }
 
 const std::string Start6 = "....../....../..BW../..WB../....../......";
+const std::string Start6Foreign = "....../....../..BW.Q/..WB../....../......";
 
-TEST(CliTest, AnalyzePrintsScoreAndMove)
+TEST(CliTest, AnalyzePrintsScoreAndMoveAndCountPrintsTrialMoves)
 {
     const struct {
         std::vector<std::string> args;
@@ -38,6 +39,19 @@ TEST(CliTest, AnalyzePrintsScoreAndMove)
          "-99999 -1 -1\n"},
         {{"analyze", "--size", "4", "--depth", "1", "--colour", "W", "--board", "WB../..../..../...."},
          "99999 -1 -1\n"},
+        // The full-width search prints the same lines.
+        {{"analyze", "--reference", "--size", "6", "--depth", "4", "--colour", "B", "--board", Start6}, "8 1 3\n"},
+        {{"analyze", "--size", "4", "--depth", "1", "--colour", "B", "--board", "BW../..../..../....", "--reference"},
+         "-99999 -1 -1\n"},
+        {{"analyze", "--reference", "--size", "6", "--depth", "5", "--colour", "B", "--board", Start6Foreign},
+         "-4 4 2\n"},
+        {{"analyze", "--size", "6", "--depth", "5", "--colour", "B", "--board", Start6Foreign}, "-4 4 2\n"},
+        // The trial moves of the full-width search.
+        {{"count", "--size", "4", "--depth", "4", "--colour", "B", "--board", "..../.BW./.WB./...."}, "608\n"},
+        {{"count", "--size", "6", "--depth", "2", "--colour", "W", "--board", "....../...BW./..BW../..WB../....../......"},
+         "121\n"},
+        {{"count", "--size", "6", "--depth", "5", "--colour", "B", "--board", Start6Foreign}, "8626\n"},
+        {{"count", "--size", "4", "--depth", "0", "--colour", "W", "--board", "BBBB/BBBB/BB../...."}, "0\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunWith(c.args);
@@ -68,6 +82,11 @@ TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
         {{"analyze", "--size", "4", "--depth", "1", "--colour", "B"}, "--board"},
         {{"analyze", "--size", "4", "--depth", "1", "--colour", "B", "--board", "................", "--fast"},
          "--fast"},
+        {{"count", "--size", "21", "--depth", "1", "--colour", "B", "--board", "................"}, "--size"},
+        {{"count", "--size", "4", "--depth", "1", "--colour", "W"}, "--board"},
+        {{"count", "--size", "4", "--depth", "1", "--colour", "B", "--board", "...............?"}, "'?'"},
+        {{"count", "--reference", "--size", "4", "--depth", "1", "--colour", "B", "--board", "................"},
+         "--reference"},
         {{"analyse"}, "analyse"},
         {{}, "name a command"},
     };
@@ -85,10 +104,12 @@ TEST(CliTest, HelpDocumentsTheCommands)
     const CliRun top = RunWith({"--help"});
     EXPECT_EQ(top.code, 0);
     EXPECT_NE(top.out.find("analyze"), std::string::npos);
+    EXPECT_NE(top.out.find("count"), std::string::npos);
     const CliRun analyze = RunWith({"analyze", "--help"});
     EXPECT_EQ(analyze.code, 0);
     EXPECT_NE(analyze.out.find("--colour"), std::string::npos);
     EXPECT_NE(analyze.out.find("SCORE X Y"), std::string::npos);
+    EXPECT_NE(analyze.out.find("--reference"), std::string::npos);
 }
 
 }  // namespace

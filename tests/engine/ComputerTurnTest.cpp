@@ -3,6 +3,7 @@
 #include "board/Texts.h"
 #include "engine/ComputerTurn.h"
 #include "support/FakeHosts.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,10 @@ namespace reversi {
 namespace {
 
 using testing::RecordingHost;
+using testing::StartPosition;
 
 const std::string BlackText(texts::BlackSide);
 const std::string WhiteText(texts::WhiteSide);
-
-BoardModel StartPosition(int size)
-{
-    BoardModel model;
-    model.ResetBoard(size);
-    model.InitDirections();
-    return model;
-}
 
 TEST(ComputerTurnTest, PlaysTheOpeningShowsItsScoreAndHandsOver)
 {

@@ -2,7 +2,8 @@
 #include "board/Texts.h"
 #include "engine/FullWidthSearch.h"
 #include "support/FakeHosts.h"
-#include "support/SearchCases.h"
+#include "support/Outcome.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,70 +13,14 @@
 namespace reversi {
 namespace {
 
+using testing::Outcome;
 using testing::RecordingHost;
-
-struct Outcome {
-    int score;
-    int x;
-    int y;
-    friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Outcome& o)
-{
-    return out << o.score << " (" << o.x << ", " << o.y << ")";
-}
+using testing::StartPosition;
 
 Outcome Search(BoardModel& model, int depth, char colour, RecordingHost& host)
 {
     FullWidthSearch search(model, host);
-    Outcome outcome{};
-    outcome.score = search.SearchMove(depth, colour, outcome.x, outcome.y);
-    return outcome;
-}
-
-Outcome Search(BoardModel model, int depth, char colour)
-{
-    RecordingHost host;
-    host.depth = depth;
-    return Search(model, depth, colour, host);
-}
-
-BoardModel StartPosition(int size)
-{
-    BoardModel model;
-    model.ResetBoard(size);
-    model.InitDirections();
-    return model;
-}
-
-TEST(FullWidthSearchTest, KnownResults)
-{
-    const BoardModel lone = ParseBoardText("BW../..../..../....", 4);
-    const BoardModel swapped = ParseBoardText("WB../..../..../....", 4);
-    const struct {
-        BoardModel model;
-        int depth;
-        char colour;
-        Outcome expected;
-    } cases[] = {
-        {StartPosition(6), 0, Black, {8, 1, 3}},  // four moves scoring 8: the first in scan order
-        {StartPosition(6), 4, Black, {8, 1, 3}},
-        {StartPosition(6), 0, White, {-8, 1, 2}},
-        {StartPosition(4), 0, Black, {8, 0, 2}},
-        {StartPosition(4), 1, Black, {-1, 0, 2}},
-        // The only move leaves White without a stone: it counts only as a leaf.
-        {lone, 0, Black, {13, 2, 0}},
-        {lone, 1, Black, {NoMoveForBlack, -1, -1}},
-        {lone, 3, Black, {NoMoveForBlack, -1, -1}},
-        {swapped, 0, White, {-13, 2, 0}},
-        {swapped, 1, White, {NoMoveForWhite, -1, -1}},
-        // Filling the board at depth 3 is scored directly, with the whole-board bonus.
-        {ParseBoardText("BBBB/BBBB/BBBB/BBW.", 4), 3, Black, {1060, 3, 3}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Search(c.model, c.depth, c.colour), c.expected)
-            << FormatBoardText(c.model) << " depth " << c.depth << " " << c.colour;
+    return testing::Searched(search, depth, colour);
 }
 
 TEST(FullWidthSearchTest, ColourWithoutMovesScansEveryCellAndLeavesTheBoard)
@@ -117,45 +62,10 @@ TEST(FullWidthSearchTest, TraceDrawsEveryTrialWithoutChangingTheResult)
     traced.trace = true;
     FullWidthSearch plain(model, quiet);
     FullWidthSearch drawn(model, traced);
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    const int s1 = plain.SearchMove(3, White, x1, y1);
-    const int s2 = drawn.SearchMove(3, White, x2, y2);
-    EXPECT_EQ((Outcome{s1, x1, y1}), (Outcome{s2, x2, y2}));
+    EXPECT_EQ(testing::Searched(plain, 3, White), testing::Searched(drawn, 3, White));
     EXPECT_EQ(model.board, before);
     EXPECT_EQ(quiet.draws, 0);
     EXPECT_EQ(traced.draws, 2 * drawn.trialMoves());
-}
-
-TEST(FullWidthSearchTest, StopRequestEndsTheSearchWithTheBoardRestored)
-{
-    BoardModel model = StartPosition(8);
-    const Board before = model.board;
-    RecordingHost host;
-    host.depth = 6;
-    int steps = 0;
-    host.onPendingEvents = [&] { host.stop = ++steps == 3; };
-    FullWidthSearch search(model, host);
-    int x = 0, y = 0;
-    search.SearchMove(6, Black, x, y);
-    EXPECT_TRUE(search.stopped());
-    EXPECT_EQ(model.board, before);
-    EXPECT_EQ(steps, 3);
-}
-
-TEST(FullWidthSearchTest, MatchesTheIndependentResultsAndTrialCounts)
-{
-    for (const auto& c : testing::LoadSearchCases()) {
-        BoardModel model = ParseBoardText(c.rows, c.size);
-        const Board before = model.board;
-        RecordingHost host;
-        host.depth = c.depth;
-        FullWidthSearch search(model, host);
-        Outcome outcome{};
-        outcome.score = search.SearchMove(c.depth, c.colour, outcome.x, outcome.y);
-        EXPECT_EQ(outcome, (Outcome{c.score, c.x, c.y})) << c.rows;
-        EXPECT_EQ(search.trialMoves(), c.trialMoves) << c.rows;
-        EXPECT_EQ(model.board, before);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/Board.h"
+
+#include <string>
+#include <vector>
+
+namespace reversi::bench {
+
+// A fixed position to measure on: reached from the start position by a fixed list of moves, so it
+// is a position real play can reach, and the side to move after them.
+struct BenchPosition {
+    std::string name;
+    BoardModel model;
+    char colour = Black;
+};
+
+// The start of 8 x 8, a middle game of 8 x 8 and one of 20 x 20.
+const std::vector<BenchPosition>& BenchPositions();
+
+}  // namespace reversi::bench

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "board/Board.h"
+#include "engine/BitBoard.h"
+#include "engine/BitGeometry.h"
+#include "engine/Evaluate.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace reversi {
+
+// A position as the side to move sees it: its own stones and its opponent's. The rules and the
+// evaluation treat both colours alike, so the search needs no colour: after a move the two sets
+// change places, and scores are from the side to move.
+template <int Words>
+struct BitPosition {
+    using Cells = BitBoard<Words>;
+    using Geometry = BitGeometry<Words>;
+
+    Cells own;
+    Cells opponent;
+
+    static BitPosition FromModel(const BoardModel& model, char colour, const Geometry& g)
+    {
+        BitPosition p;
+        for (int x = 0; x < g.size; ++x) {
+            for (int y = 0; y < g.size; ++y) {
+                const char cell = model.board.at(x, y);
+                if (cell == colour)
+                    p.own.set(x * g.size + y);
+                else if (cell == Opponent(colour))
+                    p.opponent.set(x * g.size + y);
+            }
+        }
+        return p;
+    }
+
+    Cells empty(const Geometry& g) const { return Without(g.inPlay, own | opponent); }
+    bool full(const Geometry& g) const { return !empty(g).any(); }
+
+    // The empty cells from which some line of opposing stones runs to an own stone.
+    Cells legalMoves(const Geometry& g) const
+    {
+        const Cells free = empty(g);
+        Cells moves;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            moves |= movesAlong<true>(g, d, free);
+            moves |= movesAlong<false>(g, d + Geometry::UpDirections, free);
+        }
+        return moves;
+    }
+
+    // The position after the side to move puts a stone on `cell`, seen by the other side.
+    BitPosition play(const Geometry& g, int cell) const
+    {
+        Cells turned;
+        forEachTurned(g, cell, [&](int at) { turned.set(at); });
+        BitPosition next{opponent ^ turned, own | turned};
+        next.opponent.set(cell);
+        return next;
+    }
+
+    // The evaluation's score from the side to move: worth of its stones less worth of the
+    // opponent's, and the whole-board bonus when one side holds every cell.
+    int evaluate(const Geometry& g) const
+    {
+        return material(g) + wholeBoardBonus(g, own) - wholeBoardBonus(g, opponent);
+    }
+
+    // The evaluation without the whole-board bonus, which only a full board can earn.
+    int material(const Geometry& g) const { return worth(g, own) - worth(g, opponent); }
+
+    // How much a stone on `cell` adds to the mover's material: the new stone, and each turned
+    // stone twice (it leaves the opponent's side and joins the mover's). Cheaper than play()
+    // where only the score after the move matters.
+    int gain(const Geometry& g, int cell) const
+    {
+        int added = g.worth[cell];
+        forEachTurned(g, cell, [&](int at) { added += 2 * g.worth[at]; });
+        return added;
+    }
+
+    friend bool operator==(const BitPosition&, const BitPosition&) = default;
+
+private:
+    // Walks from every own stone along direction d over opposing stones, and keeps the empty cells
+    // where such a walk ends.
+    template <bool Up>
+    Cells movesAlong(const Geometry& g, int d, const Cells& free) const
+    {
+        const Cells through = opponent & g.directions[d].canStep;
+        Cells frontier = g.template step<Up>(own, d) & through;
+        Cells moves;
+        while (frontier.any()) {
+            const Cells next = g.template step<Up>(frontier, d);
+            moves |= next & free;
+            frontier = next & through;
+        }
+        return moves;
+    }
+
+    // Calls f with each opposing stone that a stone on `cell` encloses.
+    template <typename F>
+    void forEachTurned(const Geometry& g, int cell, F f) const
+    {
+        if constexpr (Words == 1) {
+            for (std::uint64_t turned = turnedInOneWord(g, cell); turned != 0; turned &= turned - 1)
+                f(std::countr_zero(turned));
+        } else {
+            for (int d = 0; d < 2 * Geometry::UpDirections; ++d)
+                forEachTurnedAlong(g, cell, d, f);
+        }
+    }
+
+    // Steps from `cell` along direction d over opposing stones; when an own stone closes the run,
+    // calls f with each stone of it.
+    template <typename F>
+    void forEachTurnedAlong(const Geometry& g, int cell, int d, F f) const
+    {
+        const int delta = g.directions[d].delta;
+        const int reach = g.reach[cell][d];
+        int steps = 1;
+        int at = cell + delta;
+        while (steps <= reach && opponent.test(at)) {
+            ++steps;
+            at += delta;
+        }
+        if (steps > 1 && steps <= reach && own.test(at))
+            for (int between = cell + delta; between != at; between += delta)
+                f(between);
+    }
+
+    // The same on a board of one word, without a step at a time: along each ray the first cell
+    // that is not an opposing stone must be an own stone, and every cell before it turns. Rays up
+    // the bit order meet that cell as their lowest bit, rays down as their highest.
+    std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
+    {
+        const std::uint64_t mine = own.words[0];
+        const std::uint64_t theirs = opponent.words[0];
+        std::uint64_t turned = 0;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = g.rays[cell][d];
+            const std::uint64_t blockers = ray & ~theirs;
+            const std::uint64_t closer = blockers & (0 - blockers);
+            if (closer & mine)
+                turned |= ray & (closer - 1);
+        }
+        for (int d = Geometry::UpDirections; d < 2 * Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = g.rays[cell][d];
+            const std::uint64_t blockers = ray & ~theirs;
+            if (blockers == 0)
+                continue;
+            const std::uint64_t closer = std::uint64_t{1} << (63 - std::countl_zero(blockers));
+            if (closer & mine)
+                turned |= ray & ~((closer << 1) - 1);
+        }
+        return turned;
+    }
+
+    static int worth(const Geometry& g, const Cells& stones)
+    {
+        return StoneWorth * stones.count() + EdgeWorth * (stones & g.edge).count() +
+               SecondLineWorth * (stones & g.secondLine).count();
+    }
+
+    static int wholeBoardBonus(const Geometry& g, const Cells& stones)
+    {
+        return stones == g.inPlay ? WholeBoardBonus : 0;
+    }
+};
+
+// Whether the bit positions reproduce the board's rules and evaluation exactly for a search by
+// `colour`: a colour of Black or White, a size of 4..20 with the CellCount ResetBoard gives it, the
+// eight step vectors of InitDirections in any order, and nothing but stones and empty cells in play
+// (other letters walk and turn in ways the bit sets do not hold).
+bool BitRulesApply(const BoardModel& model, char colour);
+
+}  // namespace reversi

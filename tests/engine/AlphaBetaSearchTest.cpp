@@ -1,0 +1,113 @@
+#include "board/BoardText.h"
+#include "engine/AlphaBetaSearch.h"
+#include "engine/FullWidthSearch.h"
+#include "engine/Search.h"
+#include "engine/TrialCounter.h"
+#include "support/FakeHosts.h"
+#include "support/Outcome.h"
+#include "support/Positions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace reversi {
+namespace {
+
+using testing::Outcome;
+using testing::RecordingHost;
+using testing::StartPosition;
+
+Outcome FastSearch(const BoardModel& model, int depth, char colour, RecordingHost& host)
+{
+    AlphaBetaSearch search(model, host);
+    return testing::Searched(search, depth, colour);
+}
+
+Outcome FastSearch(const BoardModel& model, int depth, char colour)
+{
+    RecordingHost host;
+    host.depth = depth;
+    return FastSearch(model, depth, colour, host);
+}
+
+Outcome ReferenceSearch(BoardModel model, int depth, char colour, RecordingHost& host)
+{
+    FullWidthSearch search(model, host);
+    return testing::Searched(search, depth, colour);
+}
+
+Outcome EntrySearch(BoardModel& model, int depth, char colour, RecordingHost& host)
+{
+    Outcome outcome;
+    outcome.score = SearchMove(model, host, depth, colour, outcome.x, outcome.y);
+    return outcome;
+}
+
+TEST(AlphaBetaSearchTest, ProgressCaptionsMatchTheFullWidthSearch)
+{
+    const struct {
+        BoardModel model;
+        int searchDepth;
+        int depthBox;
+        char colour;
+    } cases[] = {
+        {StartPosition(4), 3, 3, Black},
+        {StartPosition(6), 3, 3, White},
+        {StartPosition(8), 4, 4, Black},
+        {ParseBoardText("BBBB/BBBB/BB../....", 4), 2, 2, White},  // no legal move: still every cell
+        {StartPosition(6), 3, 5, Black},                          // the box shows another depth: none
+    };
+    for (const auto& c : cases) {
+        RecordingHost reference;
+        RecordingHost fast;
+        reference.depth = fast.depth = c.depthBox;
+        const Outcome expected = ReferenceSearch(c.model, c.searchDepth, c.colour, reference);
+        EXPECT_EQ(FastSearch(c.model, c.searchDepth, c.colour, fast), expected);
+        EXPECT_EQ(fast.statuses, reference.statuses) << FormatBoardText(c.model);
+    }
+}
+
+TEST(AlphaBetaSearchTest, DeepSearchLetsEventsRunAndStopsWhenAsked)
+{
+    // A search that would run for ages: only the event pump inside the tree can end it.
+    BoardModel model = StartPosition(20);
+    const Board before = model.board;
+    RecordingHost host;
+    host.depth = -1;
+    host.onPendingEvents = [&] { host.stop = true; };
+    AlphaBetaSearch search(model, host);
+    int x = 0, y = 0;
+    search.SearchMove(20, White, x, y);
+    EXPECT_TRUE(search.stopped());
+    EXPECT_EQ(host.pendingEventRuns, 1);
+    EXPECT_EQ(model.board, before);
+}
+
+TEST(AlphaBetaSearchTest, SearchMoveKeepsTheFullWidthSearchWhereTheBitBoardsDoNotApply)
+{
+    BoardModel unstepped;
+    unstepped.ResetBoard(6);  // no step vectors: nothing is legal to the rules
+    BoardModel foreign = ParseBoardText("....../....../..BW.Q/..WB../....../......", 6);
+    BoardModel miscounted = StartPosition(4);
+    miscounted.CellCount = 4;  // the whole-board bonus then goes to any four stones of one colour
+    const struct {
+        BoardModel* model;
+        int depth;
+    } cases[] = {{&unstepped, 3}, {&foreign, 3}, {&miscounted, 0}};
+    for (const auto& c : cases) {
+        RecordingHost host;
+        RecordingHost referenceHost;
+        const Outcome expected = ReferenceSearch(*c.model, c.depth, Black, referenceHost);
+        EXPECT_EQ(EntrySearch(*c.model, c.depth, Black, host), expected) << FormatBoardText(*c.model);
+    }
+
+    BoardModel traced = StartPosition(6);
+    RecordingHost host;
+    host.trace = true;
+    EXPECT_EQ(EntrySearch(traced, 2, White, host), FastSearch(traced, 2, White));
+    EXPECT_EQ(host.draws, 2 * CountTrialMoves(traced, 2, White));
+}
+
+}  // namespace
+}  // namespace reversi

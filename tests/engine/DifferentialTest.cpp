@@ -1,0 +1,72 @@
+#include "board/BoardText.h"
+#include "engine/AlphaBetaSearch.h"
+#include "engine/FullWidthSearch.h"
+#include "engine/QuietHost.h"
+#include "engine/TrialCounter.h"
+#include "support/Outcome.h"
+#include "support/Positions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The fast engine and the fast trial counter against the full-width search, which defines both,
+// on random reachable positions of every size.
+namespace reversi {
+namespace {
+
+using testing::Outcome;
+
+// Keeps each full-width run short, so that the whole comparison stays within CI's budget.
+constexpr std::int64_t TrialBudget = 200000;
+
+int DeepestDepth(int size) { return size <= 5 ? 9 : size <= 8 ? 6 : 4; }
+
+// Points of a game to look at: the opening, the middle and the last few empty cells.
+std::vector<int> Plies(int size)
+{
+    const int empties = size * size - 4;
+    return {2, empties / 8, empties / 4, empties / 2, 3 * empties / 4, empties - 12, empties - 7,
+            empties - 4};
+}
+
+int SeedsPerPly(int size) { return size <= 8 ? 4 : 2; }
+
+void ExpectSameAsFullWidth(const BoardModel& position, int depth, char colour)
+{
+    QuietHost host;
+    BoardModel board = position;
+    FullWidthSearch reference(board, host);
+    const Outcome expected = testing::Searched(reference, depth, colour);
+    AlphaBetaSearch fast(position, host);
+    const Outcome actual = testing::Searched(fast, depth, colour);
+
+    const std::string where = std::to_string(position.BoardSize) + " " + FormatBoardText(position) +
+                              " depth " + std::to_string(depth) + " " + colour;
+    EXPECT_EQ(actual, expected) << where;
+    EXPECT_EQ(CountTrialMoves(position, depth, colour), reference.trialMoves()) << where;
+}
+
+TEST(DifferentialTest, FastEngineAndCounterMatchTheFullWidthSearchOnRandomGames)
+{
+    for (int size = MinBoardSize; size <= MaxBoardSize; ++size) {
+        std::uint32_t seed = static_cast<std::uint32_t>(size) * 1000;
+        for (const int plies : Plies(size)) {
+            for (int n = 0; n < SeedsPerPly(size); ++n) {
+                const BoardModel position = testing::RandomGame(size, ++seed, plies);
+                for (const char colour : {Black, White}) {
+                    for (int depth = 0; depth <= DeepestDepth(size); ++depth) {
+                        if (CountTrialMoves(position, depth, colour) > TrialBudget)
+                            break;  // deeper trees are larger still
+                        ExpectSameAsFullWidth(position, depth, colour);
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace reversi
