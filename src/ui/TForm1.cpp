@@ -198,9 +198,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, int X, int Y)
         showStatus(ResultText(result));
         return;
     }
-    int playedX = -1;
-    int playedY = -1;
-    ComputerMove(playedX, playedY);
+    ComputerAnswers();
 }
 
 void TForm1::BitBtn2Click()
@@ -208,9 +206,7 @@ void TForm1::BitBtn2Click()
     if (moveRunning_)
         return;
     MoveScope move(*this);
-    int x = -1;
-    int y = -1;
-    ComputerMove(x, y);
+    ComputerAnswers();
 }
 
 void TForm1::BitBtn3Click()
@@ -219,12 +215,16 @@ void TForm1::BitBtn3Click()
         return;
     MoveScope move(*this);
     setSideText(FlippedSide(sideText()));
-    int x = -1;
-    int y = -1;
-    ComputerMove(x, y);
+    ComputerAnswers();
 }
 
-void TForm1::ComputerMove(int& x, int& y) { reversi::ComputerMove(model_, *this, x, y); }
+// A computer turn whose move goes nowhere but onto this board.
+void TForm1::ComputerAnswers()
+{
+    int x = -1;
+    int y = -1;
+    reversi::ComputerMove(model_, *this, x, y);
+}
 
 void TForm1::BitBtn4Click()
 {

@@ -106,7 +106,7 @@ private:
     void runHeldEvents();
     void reportErrors(const std::function<void()>& handling);
     void showError(const QString& text);
-    void ComputerMove(int& x, int& y);
+    void ComputerAnswers();
 
     // What the computer's turn and its search use of the window.
     int depthSetting() override;
