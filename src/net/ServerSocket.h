@@ -3,11 +3,14 @@
 #include "net/SocketComponent.h"
 
 #include <QTcpServer>
+#include <QTimer>
 
 namespace reversi {
 
 // The server role's socket: listens on every IPv4 address of this machine and keeps every client
-// that connects, each on its own connection.
+// that connects, each on its own connection. When a connection cannot be accepted (the process has
+// no file descriptor left, say), that is reported once and accepting is tried again a little
+// later, until it works.
 class ServerSocket : public SocketComponent {
     Q_OBJECT
 
@@ -28,9 +31,17 @@ protected:
     void stop() override;
 
 private:
+    static constexpr int AcceptRetryMs = 1000;
+
     void acceptConnections();
+    void acceptFailed(QAbstractSocket::SocketError error);
 
     QTcpServer listener_;
+    QTimer acceptRetry_;
+    // A failure has been reported and not yet followed by an accepted connection.
+    bool acceptFailing_ = false;
+    // A connection was accepted since the listener last reported a failure.
+    bool acceptedSinceFailure_ = false;
 };
 
 }  // namespace reversi

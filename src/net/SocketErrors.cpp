@@ -19,6 +19,14 @@ QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QSt
     }
 }
 
+QString AcceptFailed(quint16 port, QAbstractSocket::SocketError error, const QString& detail)
+{
+    const QString retry = QStringLiteral("稍後會自動再試，已經連上的對戰照常進行。（%1）").arg(detail);
+    if (error == QAbstractSocket::SocketResourceError)
+        return QStringLiteral("連接埠 %1 上的連線太多，系統資源用完了，暫時無法接受新的連線。").arg(port) + retry;
+    return QStringLiteral("無法接受連接埠 %1 上的新連線。").arg(port) + retry;
+}
+
 QString EmptyHost()
 {
     return QStringLiteral("沒有對方主機的位址：請在「對方主機IP」欄填入 Server 的 IP 位址或主機名稱，"

@@ -8,6 +8,7 @@
 namespace reversi::socketerrors {
 
 QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QString& detail);
+QString AcceptFailed(quint16 port, QAbstractSocket::SocketError error, const QString& detail);
 QString EmptyHost();
 QString HostChangeRefused(const QString& currentHost, const QString& requestedHost);
 QString ConnectFailed(const QString& host, quint16 port, QAbstractSocket::SocketError error,

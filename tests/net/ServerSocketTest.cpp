@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <vector>
 
 namespace reversi {
@@ -20,6 +25,50 @@ using testing::ConnectionOf;
 using testing::Receive;
 using testing::WaitForCount;
 using testing::WaitMs;
+
+// Fills this process's table of open files for as long as it lives: lowers the limit to just above
+// the highest descriptor in use and opens /dev/null into every free place below it.
+class FullDescriptorTable {
+public:
+    FullDescriptorTable()
+    {
+        // Sockets that wait to be deleted would free their places at any moment.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = HighestDescriptor() + 1;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            fillers_.push_back(fd);
+    }
+    ~FullDescriptorTable()
+    {
+        for (const int fd : fillers_)
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    FullDescriptorTable(const FullDescriptorTable&) = delete;
+    FullDescriptorTable& operator=(const FullDescriptorTable&) = delete;
+
+    // Frees one place, for the next descriptor that is opened.
+    void freeOne()
+    {
+        ::close(fillers_.back());
+        fillers_.pop_back();
+    }
+
+private:
+    static rlim_t HighestDescriptor()
+    {
+        rlim_t highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            highest = std::max<rlim_t>(highest, std::stoul(entry.path().filename().string()));
+        return highest;
+    }
+
+    rlimit saved_{};
+    std::vector<int> fillers_;
+};
 
 TEST(ServerSocketTest, ListensStopsAndListensAgain)
 {
@@ -74,6 +123,33 @@ TEST(ServerSocketTest, LackOfPermissionNamesThePortOption)
     for (const QString& part : {QStringLiteral("1000"), QStringLiteral("權限不足"), QStringLiteral("--port"),
                                QStringLiteral("Permission denied")})
         EXPECT_TRUE(message.contains(part)) << message.toStdString();
+}
+
+TEST(ServerSocketTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
+{
+    ServerSocket server;
+    server.setPort(0);
+    ASSERT_TRUE(server.setActive(true));
+    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
+    QSignalSpy errors(&server, &SocketComponent::errorOccurred);
+    std::unique_ptr<QTcpSocket> waiting;
+    {
+        FullDescriptorTable table;
+        table.freeOne();  // for the peer's socket: none is left for the server to accept it with
+        waiting = ConnectedPeer(server.serverPort());
+        ASSERT_TRUE(waiting);
+        ASSERT_TRUE(WaitForCount(errors, 1));
+        EXPECT_TRUE(accepted.isEmpty());
+    }
+    const QString message = errors.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(QString::number(server.serverPort()))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("連線太多"))) << message.toStdString();
+    // With descriptors free again, the peer that waited is taken, and so is a new one.
+    EXPECT_TRUE(WaitForCount(accepted, 1));
+    const auto later = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(WaitForCount(accepted, 2));
+    EXPECT_EQ(errors.size(), 1);
 }
 
 TEST(ServerSocketTest, EachClientHasItsOwnConnectionForWhatItSends)
