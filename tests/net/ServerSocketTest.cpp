@@ -70,6 +70,20 @@ private:
     std::vector<int> fillers_;
 };
 
+// A server listening on a port of the system's choice, with what it reports recorded.
+class ListeningServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.setPort(0);
+        ASSERT_TRUE(server.setActive(true));
+    }
+
+    ServerSocket server;
+    QSignalSpy accepted{&server, &ServerSocket::clientConnected};
+    QSignalSpy errors{&server, &SocketComponent::errorOccurred};
+};
+
 TEST(ServerSocketTest, ListensStopsAndListensAgain)
 {
     ServerSocket server;
@@ -125,13 +139,8 @@ TEST(ServerSocketTest, LackOfPermissionNamesThePortOption)
         EXPECT_TRUE(message.contains(part)) << message.toStdString();
 }
 
-TEST(ServerSocketTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
+TEST_F(ListeningServerTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
 {
-    ServerSocket server;
-    server.setPort(0);
-    ASSERT_TRUE(server.setActive(true));
-    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
-    QSignalSpy errors(&server, &SocketComponent::errorOccurred);
     std::unique_ptr<QTcpSocket> waiting;
     {
         FullDescriptorTable table;
@@ -152,12 +161,8 @@ TEST(ServerSocketTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
     EXPECT_EQ(errors.size(), 1);
 }
 
-TEST(ServerSocketTest, EachClientHasItsOwnConnectionForWhatItSends)
+TEST_F(ListeningServerTest, EachClientHasItsOwnConnectionForWhatItSends)
 {
-    ServerSocket server;
-    server.setPort(0);
-    ASSERT_TRUE(server.setActive(true));
-    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
     QObject::connect(&server, &SocketComponent::textArrived,
                      [](const std::shared_ptr<SocketConnection>& connection, const QByteArray& bytes) {
                          connection->sendText(("echo " + bytes).toStdString());
@@ -178,13 +183,8 @@ TEST(ServerSocketTest, EachClientHasItsOwnConnectionForWhatItSends)
         EXPECT_EQ(Receive(*peers[i], sent[i].size() + 5), "echo " + sent[i]);
 }
 
-TEST(ServerSocketTest, NothingIsSentOrReportedOnceThePeerHasClosed)
+TEST_F(ListeningServerTest, NothingIsSentOrReportedOnceThePeerHasClosed)
 {
-    ServerSocket server;
-    server.setPort(0);
-    ASSERT_TRUE(server.setActive(true));
-    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
-    QSignalSpy errors(&server, &SocketComponent::errorOccurred);
     const auto peer = ConnectedPeer(server.serverPort());
     ASSERT_TRUE(peer);
     ASSERT_TRUE(WaitForCount(accepted, 1));
@@ -198,12 +198,8 @@ TEST(ServerSocketTest, NothingIsSentOrReportedOnceThePeerHasClosed)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST(ServerSocketTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndReadsWait)
+TEST_F(ListeningServerTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndReadsWait)
 {
-    ServerSocket server;
-    server.setPort(0);
-    ASSERT_TRUE(server.setActive(true));
-    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
     const auto closing = ConnectedPeer(server.serverPort());
     const auto waiting = ConnectedPeer(server.serverPort());
     ASSERT_TRUE(closing && waiting);
