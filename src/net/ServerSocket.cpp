@@ -2,15 +2,18 @@
 
 #include "net/SocketErrors.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
+
 namespace reversi {
 
 ServerSocket::ServerSocket(QObject* parent) : SocketComponent(parent)
 {
-    connect(&listener_, &QTcpServer::newConnection, this, &ServerSocket::acceptConnections);
-    connect(&listener_, &QTcpServer::acceptError, this, &ServerSocket::acceptFailed);
+    connect(&incoming_, &QSocketNotifier::activated, this, &ServerSocket::acceptConnections);
     acceptRetry_.setSingleShot(true);
     acceptRetry_.setInterval(AcceptRetryMs);
-    connect(&acceptRetry_, &QTimer::timeout, &listener_, &QTcpServer::resumeAccepting);
+    connect(&acceptRetry_, &QTimer::timeout, &incoming_, [this] { incoming_.setEnabled(true); });
 }
 
 bool ServerSocket::isActive() const
@@ -20,14 +23,19 @@ bool ServerSocket::isActive() const
 
 bool ServerSocket::start()
 {
-    if (listener_.listen(QHostAddress::AnyIPv4, port()))
-        return true;
-    emit errorOccurred(socketerrors::ListenFailed(port(), listener_.serverError(), listener_.errorString()));
-    return false;
+    if (!listener_.listen(QHostAddress::AnyIPv4, port())) {
+        emit errorOccurred(socketerrors::ListenFailed(port(), listener_.serverError(), listener_.errorString()));
+        return false;
+    }
+    listener_.pauseAccepting();
+    incoming_.setSocket(listener_.socketDescriptor());
+    incoming_.setEnabled(true);
+    return true;
 }
 
 void ServerSocket::stop()
 {
+    incoming_.setEnabled(false);
     acceptRetry_.stop();
     acceptFailing_ = false;
     listener_.close();
@@ -40,25 +48,29 @@ quint16 ServerSocket::serverPort() const
 
 void ServerSocket::acceptConnections()
 {
-    acceptFailing_ = false;
-    acceptedSinceFailure_ = true;
-    while (QTcpSocket* socket = listener_.nextPendingConnection())
+    while (incoming_.isEnabled()) {
+        const int descriptor = ::accept4(static_cast<int>(listener_.socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC);
+        if (descriptor < 0) {
+            // A connection that was given up before it was taken leaves the others waiting.
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                acceptFailed(errno);
+            return;
+        }
+        acceptFailing_ = false;
+        auto* socket = new QTcpSocket;
+        socket->setSocketDescriptor(descriptor);
         emit clientConnected(adopt(socket));
+    }
 }
 
-// The listener has stopped accepting; left alone it would never accept again. Once an accept has
-// really failed, Qt keeps that error and reports the ordinary end of every later round of
-// accepting (no connection left waiting) as the same failure. So a failure that comes after
-// connections were accepted resumes accepting at once: a real one shows again at the next attempt
-// and then waits for the retry.
-void ServerSocket::acceptFailed(QAbstractSocket::SocketError error)
+// Connections go on waiting in the system's queue; they are taken once accepting works again.
+void ServerSocket::acceptFailed(int systemError)
 {
-    if (std::exchange(acceptedSinceFailure_, false)) {
-        listener_.resumeAccepting();
-        return;
-    }
+    incoming_.setEnabled(false);
     if (!std::exchange(acceptFailing_, true))
-        emit errorOccurred(socketerrors::AcceptFailed(serverPort(), error, listener_.errorString()));
+        emit errorOccurred(socketerrors::AcceptFailed(serverPort(), systemError));
     acceptRetry_.start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/SocketComponent.h"
 
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -34,14 +35,17 @@ private:
     static constexpr int AcceptRetryMs = 1000;
 
     void acceptConnections();
-    void acceptFailed(QAbstractSocket::SocketError error);
+    void acceptFailed(int systemError);
 
+    // Opens the listening socket and reports why it cannot. QTcpServer's own accepting is paused
+    // for good: once one accept has failed for want of descriptors, it either stops accepting
+    // without a word or tries again at once, forever, depending on what failed before.
     QTcpServer listener_;
+    // Tells when connections wait to be accepted.
+    QSocketNotifier incoming_{QSocketNotifier::Read};
     QTimer acceptRetry_;
-    // A failure has been reported and not yet followed by an accepted connection.
+    // A failure has been reported and no connection accepted since.
     bool acceptFailing_ = false;
-    // A connection was accepted since the listener last reported a failure.
-    bool acceptedSinceFailure_ = false;
 };
 
 }  // namespace reversi

@@ -141,23 +141,34 @@ TEST(ServerSocketTest, LackOfPermissionNamesThePortOption)
 
 TEST_F(ListeningServerTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
 {
+    // A first client while descriptors are free, as in a match under way. It also makes every call
+    // that is made below while none are, so that UndefinedBehaviorSanitizer has looked at their
+    // types already: its first look at a type opens a pipe, and takes a failed pipe for a broken
+    // object.
+    const auto first = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(WaitForCount(accepted, 1));
     std::unique_ptr<QTcpSocket> waiting;
     {
         FullDescriptorTable table;
         table.freeOne();  // for the peer's socket: none is left for the server to accept it with
-        waiting = ConnectedPeer(server.serverPort());
-        ASSERT_TRUE(waiting);
-        ASSERT_TRUE(WaitForCount(errors, 1));
-        EXPECT_TRUE(accepted.isEmpty());
+        QEventLoop reported;
+        QObject::connect(&server, &SocketComponent::errorOccurred, &reported, &QEventLoop::quit);
+        QTimer::singleShot(WaitMs, &reported, &QEventLoop::quit);
+        waiting = std::make_unique<QTcpSocket>();
+        waiting->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        reported.exec();
     }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(accepted.size(), 1);
     const QString message = errors.at(0).at(0).toString();
     EXPECT_TRUE(message.contains(QString::number(server.serverPort()))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("連線太多"))) << message.toStdString();
     // With descriptors free again, the peer that waited is taken, and so is a new one.
-    EXPECT_TRUE(WaitForCount(accepted, 1));
+    EXPECT_TRUE(WaitForCount(accepted, 2));
     const auto later = ConnectedPeer(server.serverPort());
     ASSERT_TRUE(later);
-    EXPECT_TRUE(WaitForCount(accepted, 2));
+    EXPECT_TRUE(WaitForCount(accepted, 3));
     EXPECT_EQ(errors.size(), 1);
 }
 
