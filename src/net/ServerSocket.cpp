@@ -49,7 +49,8 @@ quint16 ServerSocket::serverPort() const
 void ServerSocket::acceptConnections()
 {
     while (incoming_.isEnabled()) {
-        const int descriptor = ::accept4(static_cast<int>(listener_.socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC);
+        const auto listening = static_cast<int>(listener_.socketDescriptor());
+        const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
         if (descriptor < 0) {
             // A connection that was given up before it was taken leaves the others waiting.
             if (errno == EINTR || errno == ECONNABORTED)

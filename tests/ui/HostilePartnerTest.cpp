@@ -22,7 +22,6 @@
 #include <random>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 // Partners that send what no copy of the program sends, and go away at bad moments. Whatever they
@@ -41,7 +40,8 @@ enum class Role { Server, Client };
 std::string Played(BoardModel board, std::initializer_list<std::string_view> moves)
 {
     for (const std::string_view move : moves)
-        PlaceStone(board, move[4], ConvertNumber(CutField(move, MoveXField)), ConvertNumber(CutField(move, MoveYField)));
+        PlaceStone(board, move[4], ConvertNumber(CutField(move, MoveXField)),
+                   ConvertNumber(CutField(move, MoveYField)));
     return FormatBoardText(board);
 }
 
@@ -111,12 +111,18 @@ protected:
         int y = -1;
         SearchMove(board, quiet, 1, partnerColour, x, y);
         for (int cell = 0; x < 0 && cell < board.CellCount; ++cell) {
-            if (board.board.at(cell / board.BoardSize, cell % board.BoardSize) == Empty)
-                x = cell / board.BoardSize, y = cell % board.BoardSize;
+            const int cellX = cell / board.BoardSize;
+            const int cellY = cell % board.BoardSize;
+            if (board.board.at(cellX, cellY) == Empty) {
+                x = cellX;
+                y = cellY;
+            }
         }
         return MoveMessage(partnerColour, x, y);
     }
 
+    // The caption shows the search's progress.
+    bool computerThinks() const { return window.form.windowTitle().startsWith(QStringLiteral("電腦思考")); }
     const BoardModel& model() const { return window.form.boardModel(); }
     std::string board() const { return window.board(); }
     const QStringList& errors() const { return window.platform.errors; }
@@ -153,7 +159,8 @@ private:
         ASSERT_TRUE(fakeServer_.waitForNewConnection(WaitMs));
         partner.reset(fakeServer_.nextPendingConnection());
         partner->setParent(nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.form.windowTitle() == QStringLiteral("連上Server"); }, WaitMs));
+        const auto connected = [&] { return window.form.windowTitle() == QStringLiteral("連上Server"); };
+        ASSERT_TRUE(QTest::qWaitFor(connected, WaitMs));
         QSignalSpy reads(window.form.ClientSocket1, &SocketComponent::textArrived);
         partner->write(Bytes(InitMessage(6, texts::WhiteSide)));
         ASSERT_TRUE(Receive(*partner, 14).startsWith("AIGOB"));
@@ -223,8 +230,7 @@ TEST_P(PartnerTest, SixtyFourKibibytesOfRandomBytesAreIgnored)
 
 TEST_P(PartnerTest, MovesOffTheBoardOrUnreadableAreShownAndLeaveTheBoard)
 {
-    const std::string move(MoveKeyword.data(), MoveKeyword.size());
-    const std::string keyword = move + partnerColour;
+    const std::string keyword = std::string(MoveKeyword) + partnerColour;
     const auto offBoard = [](int x, int y) { return FromBig5(OffBoardMoveError(x, y, 6).what()); };
     const struct {
         std::string text;
@@ -238,7 +244,8 @@ TEST_P(PartnerTest, MovesOffTheBoardOrUnreadableAreShownAndLeaveTheBoard)
         {MoveMessage(partnerColour, 0, 9999), offBoard(0, 9999)},
         {keyword + "  7x    1", QStringLiteral("'  7x' is not a valid integer value")},
         {keyword + "   1     ", QStringLiteral("'    ' is not a valid integer value")},
-        {keyword + std::string("  \0" "7    1", 9), QStringLiteral("'  ") + QChar(0) + QStringLiteral("7' is not a valid integer value")},
+        {keyword + std::string("  \0" "7    1", 9),
+         QStringLiteral("'  ") + QChar(0) + QStringLiteral("7' is not a valid integer value")},
         {keyword, QStringLiteral("'' is not a valid integer value")},
     };
     for (const auto& c : cases) {
@@ -261,7 +268,8 @@ protected:
 
 std::string RoleAndLetterName(const ::testing::TestParamInfo<std::tuple<Role, char>>& info)
 {
-    return RoleName(std::get<Role>(info.param)) + std::to_string(static_cast<unsigned char>(std::get<char>(info.param)));
+    const auto letter = static_cast<unsigned char>(std::get<char>(info.param));
+    return RoleName(std::get<Role>(info.param)) + std::to_string(letter);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoles, ForeignLetterTest,
@@ -287,7 +295,7 @@ TEST_P(PartnerTest, PartnerThatLeavesWhileTheComputerThinksIsNotReported)
 {
     bool left = false;
     window.platform.onPendingEvents = [&] {
-        if (left || !window.form.windowTitle().startsWith(QStringLiteral("電腦思考")))
+        if (left || !computerThinks())
             return;
         left = true;
         partner->abort();
@@ -331,7 +339,7 @@ TEST_F(ServerPartnerTest, HundredClientsConnectingDuringAMoveEachGetTheirInitMes
 {
     std::vector<std::unique_ptr<QTcpSocket>> clients;
     window.platform.onPendingEvents = [&] {
-        if (!clients.empty() || !window.form.windowTitle().startsWith(QStringLiteral("電腦思考")))
+        if (!clients.empty() || !computerThinks())
             return;
         for (int i = 0; i < 100; ++i) {
             clients.push_back(std::make_unique<QTcpSocket>());
