@@ -55,10 +55,15 @@ std::size_t HexPrefixLength(std::string_view rest)
     return 0;
 }
 
+std::string ConversionText(std::string_view field)
+{
+    return "'" + std::string(field) + "' is not a valid integer value";
+}
+
 }  // namespace
 
 ConversionError::ConversionError(std::string_view field)
-    : std::runtime_error("'" + std::string(field) + "' is not a valid integer value")
+    : std::runtime_error(ConversionText(field)), text_(ConversionText(field))
 {
 }
 

@@ -25,11 +25,17 @@ inline constexpr Field MoveLetterField{5, 1};
 inline constexpr Field MoveXField{6, 4};
 inline constexpr Field MoveYField{11, 4};
 
-// A number field that does not convert. what() is "'<field>' is not a valid integer value" with
-// the field's bytes exactly as they were cut.
+// A number field that does not convert. text() is "'<field>' is not a valid integer value" with
+// the field's bytes exactly as they were cut. what() holds the same text, but as a C string it
+// ends at the first NUL byte, which a partner may well send: show text().
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view field);
+
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // "INIT", the size in four places, a blank, then the whole side text, however long it is.

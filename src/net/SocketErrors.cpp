@@ -1,5 +1,7 @@
 #include "net/SocketErrors.h"
 
+#include <cerrno>
+
 namespace reversi::socketerrors {
 
 QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QString& detail)
@@ -17,6 +19,14 @@ QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QSt
     default:
         return failed + detail;
     }
+}
+
+QString AcceptFailed(quint16 port, int systemError)
+{
+    const QString retry = QStringLiteral("稍後會自動再試，已經連上的對戰照常進行。（%1）").arg(qt_error_string(systemError));
+    if (systemError == EMFILE || systemError == ENFILE || systemError == ENOBUFS || systemError == ENOMEM)
+        return QStringLiteral("連接埠 %1 上的連線太多，系統資源用完了，暫時無法接受新的連線。").arg(port) + retry;
+    return QStringLiteral("無法接受連接埠 %1 上的新連線。").arg(port) + retry;
 }
 
 QString EmptyHost()

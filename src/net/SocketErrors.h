@@ -8,6 +8,8 @@
 namespace reversi::socketerrors {
 
 QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QString& detail);
+// `systemError` is the errno of the failed accept.
+QString AcceptFailed(quint16 port, int systemError);
 QString EmptyHost();
 QString HostChangeRefused(const QString& currentHost, const QString& requestedHost);
 QString ConnectFailed(const QString& host, quint16 port, QAbstractSocket::SocketError error,

@@ -12,7 +12,10 @@ void PrintLine(std::FILE* stream, const QString& text)
 {
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stream, "%s\n", line.toUtf8().constData());
+    // Written by count: an error text may hold a partner's NUL bytes, and the rest must not be lost.
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fputc('\n', stream);
     std::fflush(stream);
 }
 

@@ -4,6 +4,7 @@
 #include "board/Texts.h"
 #include "board/Turn.h"
 #include "net/ClientSocket.h"
+#include "net/MatchMessages.h"
 #include "net/ServerSocket.h"
 #include "ui/Big5.h"
 #include "ui/BoardDrawing.h"
@@ -294,6 +295,8 @@ void TForm1::reportErrors(const std::function<void()>& handling)
 {
     try {
         handling();
+    } catch (const ConversionError& error) {
+        showError(FromBig5(error.text()));
     } catch (const std::exception& error) {
         showError(FromBig5(error.what()));
     }

@@ -101,7 +101,8 @@ TEST_F(ClientSocketTest, RefusedConnectionIsReportedAndANewAttemptWorks)
 
 TEST_F(ClientSocketTest, NameThatDoesNotResolveIsReported)
 {
-    const QString host = QStringLiteral("no-such-host.invalid");
+    // An empty label: the lookup fails on this machine, without asking a name server.
+    const QString host = QStringLiteral("no-such-host..invalid");
     ASSERT_TRUE(client.setHost(host));
     QSignalSpy errors(&client, &SocketComponent::errorOccurred);
     QSignalSpy connected(&client, &ClientSocket::connected);

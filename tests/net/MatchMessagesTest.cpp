@@ -91,7 +91,7 @@ TEST(MatchMessagesTest, RefusesAnythingElseNamingTheFieldAsCut)
 {
     const std::vector<std::string> fields{
         "7   ", "+ 7", "", "    ", "\t  7", "  -", "$", "0x", "-$1", "+0x1", "1-2", "  1x",
-        "\xB6\xC2", "2147483648", "-2147483649", "$80000000",
+        "\xB6\xC2", "2147483648", "-2147483649", "$80000000", std::string("  \0" "7", 4), std::string(1, '\0'),
     };
     for (const std::string& field : fields) {
         EXPECT_EQ(ThrownText<ConversionError>([&] { ConvertNumber(field); }),

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <vector>
 
 namespace reversi {
@@ -20,6 +25,64 @@ using testing::ConnectionOf;
 using testing::Receive;
 using testing::WaitForCount;
 using testing::WaitMs;
+
+// Fills this process's table of open files for as long as it lives: lowers the limit to just above
+// the highest descriptor in use and opens /dev/null into every free place below it.
+class FullDescriptorTable {
+public:
+    FullDescriptorTable()
+    {
+        // Sockets that wait to be deleted would free their places at any moment.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = HighestDescriptor() + 1;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            fillers_.push_back(fd);
+    }
+    ~FullDescriptorTable()
+    {
+        for (const int fd : fillers_)
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    FullDescriptorTable(const FullDescriptorTable&) = delete;
+    FullDescriptorTable& operator=(const FullDescriptorTable&) = delete;
+
+    // Frees one place, for the next descriptor that is opened.
+    void freeOne()
+    {
+        ::close(fillers_.back());
+        fillers_.pop_back();
+    }
+
+private:
+    static rlim_t HighestDescriptor()
+    {
+        rlim_t highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            highest = std::max<rlim_t>(highest, std::stoul(entry.path().filename().string()));
+        return highest;
+    }
+
+    rlimit saved_{};
+    std::vector<int> fillers_;
+};
+
+// A server listening on a port of the system's choice, with what it reports recorded.
+class ListeningServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.setPort(0);
+        ASSERT_TRUE(server.setActive(true));
+    }
+
+    ServerSocket server;
+    QSignalSpy accepted{&server, &ServerSocket::clientConnected};
+    QSignalSpy errors{&server, &SocketComponent::errorOccurred};
+};
 
 TEST(ServerSocketTest, ListensStopsAndListensAgain)
 {
@@ -76,12 +139,41 @@ TEST(ServerSocketTest, LackOfPermissionNamesThePortOption)
         EXPECT_TRUE(message.contains(part)) << message.toStdString();
 }
 
-TEST(ServerSocketTest, EachClientHasItsOwnConnectionForWhatItSends)
+TEST_F(ListeningServerTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
 {
-    ServerSocket server;
-    server.setPort(0);
-    ASSERT_TRUE(server.setActive(true));
-    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
+    // A first client while descriptors are free, as in a match under way. It also makes every call
+    // that is made below while none are, so that UndefinedBehaviorSanitizer has looked at their
+    // types already: its first look at a type opens a pipe, and takes a failed pipe for a broken
+    // object.
+    const auto first = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(WaitForCount(accepted, 1));
+    std::unique_ptr<QTcpSocket> waiting;
+    {
+        FullDescriptorTable table;
+        table.freeOne();  // for the peer's socket: none is left for the server to accept it with
+        QEventLoop reported;
+        QObject::connect(&server, &SocketComponent::errorOccurred, &reported, &QEventLoop::quit);
+        QTimer::singleShot(WaitMs, &reported, &QEventLoop::quit);
+        waiting = std::make_unique<QTcpSocket>();
+        waiting->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        reported.exec();
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(accepted.size(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(QString::number(server.serverPort()))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("連線太多"))) << message.toStdString();
+    // With descriptors free again, the peer that waited is taken, and so is a new one.
+    EXPECT_TRUE(WaitForCount(accepted, 2));
+    const auto later = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(WaitForCount(accepted, 3));
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(ListeningServerTest, EachClientHasItsOwnConnectionForWhatItSends)
+{
     QObject::connect(&server, &SocketComponent::textArrived,
                      [](const std::shared_ptr<SocketConnection>& connection, const QByteArray& bytes) {
                          connection->sendText(("echo " + bytes).toStdString());
@@ -102,13 +194,8 @@ TEST(ServerSocketTest, EachClientHasItsOwnConnectionForWhatItSends)
         EXPECT_EQ(Receive(*peers[i], sent[i].size() + 5), "echo " + sent[i]);
 }
 
-TEST(ServerSocketTest, NothingIsSentOrReportedOnceThePeerHasClosed)
+TEST_F(ListeningServerTest, NothingIsSentOrReportedOnceThePeerHasClosed)
 {
-    ServerSocket server;
-    server.setPort(0);
-    ASSERT_TRUE(server.setActive(true));
-    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
-    QSignalSpy errors(&server, &SocketComponent::errorOccurred);
     const auto peer = ConnectedPeer(server.serverPort());
     ASSERT_TRUE(peer);
     ASSERT_TRUE(WaitForCount(accepted, 1));
@@ -122,12 +209,8 @@ TEST(ServerSocketTest, NothingIsSentOrReportedOnceThePeerHasClosed)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST(ServerSocketTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndReadsWait)
+TEST_F(ListeningServerTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndReadsWait)
 {
-    ServerSocket server;
-    server.setPort(0);
-    ASSERT_TRUE(server.setActive(true));
-    QSignalSpy accepted(&server, &ServerSocket::clientConnected);
     const auto closing = ConnectedPeer(server.serverPort());
     const auto waiting = ConnectedPeer(server.serverPort());
     ASSERT_TRUE(closing && waiting);

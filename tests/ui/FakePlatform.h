@@ -12,6 +12,7 @@ namespace reversi::testing {
 
 // The window's platform services without pauses or modal boxes: message boxes and errors are
 // recorded, and a hook runs whenever pending events are let through, as queued input would.
+// Errors may go on to the real error box as well.
 class FakePlatform : public Platform {
 public:
     QStringList messageBoxes;
@@ -19,6 +20,7 @@ public:
     int pauses = 0;
     int pendingEventRuns = 0;
     std::function<void()> onPendingEvents;
+    bool showErrorBox = false;
 
     void processPendingEvents() override
     {
@@ -29,7 +31,12 @@ public:
     }
     void pause(int) override { ++pauses; }
     void messageBox(QWidget*, const QString& text) override { messageBoxes.append(text); }
-    void showError(QWidget*, const QString& text) override { errors.append(text); }
+    void showError(QWidget* parent, const QString& text) override
+    {
+        errors.append(text);
+        if (showErrorBox)
+            Platform::showError(parent, text);
+    }
 };
 
 }  // namespace reversi::testing

@@ -1,3 +1,4 @@
+#include "MatchWindow.h"
 #include "SocketTestKit.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 namespace reversi {
 namespace {
 
-const QStringList Results{QStringLiteral("黑勝"), QStringLiteral("白勝"), QStringLiteral("平手")};
+using testing::Results;
+
+const QString ServerReady = QStringLiteral("電腦對戰(Server)準備好了");
 
 // One headless copy of the program, its captions collected line by line.
 class HeadlessProgram {
@@ -35,6 +38,11 @@ public:
 
     QString errors() { return QString::fromUtf8(process_.readAllStandardError()); }
 
+    bool waitForCaption(const QString& caption)
+    {
+        return QTest::qWaitFor([&] { return captions().contains(caption); }, testing::WaitMs);
+    }
+
     bool ended()
     {
         const QStringList lines = captions();
@@ -51,8 +59,7 @@ TEST(HeadlessMatchTest, TwoCopiesPlayAMatchOverLoopback)
     const QString port = QString::number(testing::DeadPort());
     HeadlessProgram server({QStringLiteral("--server"), QStringLiteral("--port"), port, QStringLiteral("--size"),
                             QStringLiteral("6"), QStringLiteral("--depth"), QStringLiteral("1")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.captions().contains(QStringLiteral("電腦對戰(Server)準備好了")); },
-                                testing::WaitMs));
+    ASSERT_TRUE(server.waitForCaption(ServerReady));
     HeadlessProgram client({QStringLiteral("--client"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port,
                             QStringLiteral("--depth"), QStringLiteral("2")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.ended() && client.ended(); }, 6 * testing::WaitMs))
@@ -71,6 +78,21 @@ TEST(HeadlessMatchTest, ErrorsGoToStandardError)
     QString errors;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (errors += client.errors()).contains(QStringLiteral("127.0.0.1")); },
                                 testing::WaitMs))
+        << errors.toStdString();
+}
+
+TEST(HeadlessMatchTest, ErrorLineKeepsEveryByteOfAPartnersField)
+{
+    const quint16 port = testing::DeadPort();
+    HeadlessProgram server({QStringLiteral("--server"), QStringLiteral("--port"), QString::number(port)});
+    ASSERT_TRUE(server.waitForCaption(ServerReady));
+    const auto partner = testing::ConnectedPeer(port);
+    ASSERT_TRUE(partner);
+    ASSERT_EQ(testing::Receive(*partner, 12).size(), 12);
+    partner->write(QByteArray("AIGOB  \0" "7    3", 14));
+    const QString expected = QStringLiteral("'  ") + QChar(0) + QStringLiteral("7' is not a valid integer value\n");
+    QString errors;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (errors += server.errors()).contains(expected); }, testing::WaitMs))
         << errors.toStdString();
 }
 

@@ -110,8 +110,9 @@ TEST_F(MainWindowTest, NewBoardTakesTheTypedSizeWithinFourToTwenty)
     const struct {
         QString typed;
         int size;
-    } cases[] = {{QStringLiteral("25"), 20}, {QStringLiteral("2"), 4}, {QString(), 4}, {QStringLiteral("abc"), 4},
-                 {QStringLiteral("9"), 9}};
+    } cases[] = {{QStringLiteral("25"), 20}, {QStringLiteral("2"), 4},  {QString(), 4},
+                 {QStringLiteral("abc"), 4}, {QStringLiteral("9"), 9},  {QStringLiteral("-5"), 4},
+                 {QStringLiteral("7x"), 4},  {QStringLiteral("999999999999"), 20}};
     for (const auto& c : cases) {
         form.ComboBox1->setEditText(QStringLiteral("白"));
         typeSize(c.typed);

@@ -1,13 +1,7 @@
-#include "board/BoardText.h"
 #include "board/Rules.h"
 #include "board/Texts.h"
-#include "net/ClientSocket.h"
 #include "net/MatchMessages.h"
-#include "net/ServerSocket.h"
-#include "ui/Big5.h"
-#include "ui/SpinEdit.h"
-#include "ui/TForm1.h"
-#include "FakePlatform.h"
+#include "MatchWindow.h"
 #include "SocketTestKit.h"
 
 #include <gtest/gtest.h>
@@ -20,40 +14,10 @@
 namespace reversi {
 namespace {
 
-using testing::FakePlatform;
+using testing::Bytes;
+using testing::Results;
 using testing::WaitMs;
-
-const QStringList Results{QStringLiteral("黑勝"), QStringLiteral("白勝"), QStringLiteral("平手")};
-
-QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A shown window with fake pauses and boxes, its sockets on ports the system picks.
-struct Window {
-    FakePlatform platform;
-    TForm1 form{platform};
-
-    explicit Window(int depth)
-    {
-        form.SpinEdit2->setValue(depth);
-        form.show();
-    }
-
-    std::string board() const { return FormatBoardText(form.boardModel()); }
-
-    quint16 startServer()
-    {
-        form.ServerSocket1->setPort(0);
-        form.BitBtn4Click();
-        return form.ServerSocket1->serverPort();
-    }
-
-    void startClient(quint16 port)
-    {
-        form.ClientSocket1->setPort(port);
-        form.Edit1->setText(QStringLiteral("127.0.0.1"));
-        form.BitBtn5Click();
-    }
-};
+using testing::Window;
 
 // A server window with one plain peer connected to it, past its InitMessage.
 class ServerWindowTest : public ::testing::Test {
@@ -68,13 +32,10 @@ protected:
     }
 
     // Sends `text` and waits for the 14-byte reply; empty when none comes.
-    QByteArray exchange(const std::string& text, int waitMs = WaitMs)
+    QByteArray exchange(const std::string& text)
     {
         peer->write(Bytes(text));
-        QSignalSpy arrived(peer.get(), &QTcpSocket::readyRead);
-        if (peer->bytesAvailable() < 14)
-            arrived.wait(waitMs);
-        return peer->read(14);
+        return testing::Receive(*peer, 14);
     }
 
     Window server{1};
@@ -146,30 +107,6 @@ TEST_F(ServerWindowTest, PlaysTheMoveAndAnswersOnTheSameConnection)
     EXPECT_EQ(server.form.boardModel().board.at(1, 3), Black);
     EXPECT_EQ(server.form.boardModel().board.at(x, y), White);
     EXPECT_EQ(server.form.ComboBox1->currentText(), QStringLiteral("黑"));
-}
-
-TEST_F(ServerWindowTest, BadMovesShowAnErrorLeaveTheBoardAndGetNoReply)
-{
-    const struct {
-        std::string text;
-        const char* error;
-    } cases[] = {
-        {"AIGOB  20    3", "(20, 3)"},
-        {"AIGOB   3   -1", "(3, -1)"},
-        {"AIGOB9999    0", "(9999, 0)"},
-        {"AIGOB  7x    3", "'  7x' is not a valid integer value"},
-        {"AIGOB    ", "'    ' is not a valid integer value"},
-    };
-    for (const auto& c : cases) {
-        const std::string before = server.board();
-        server.platform.errors.clear();
-        EXPECT_TRUE(exchange(c.text, 300).isEmpty()) << c.text;
-        EXPECT_EQ(server.board(), before) << c.text;
-        ASSERT_EQ(server.platform.errors.size(), 1) << c.text;
-        EXPECT_TRUE(server.platform.errors.front().contains(QString::fromUtf8(c.error)))
-            << server.platform.errors.front().toStdString();
-    }
-    EXPECT_EQ(exchange(MoveMessage(Black, 1, 3)).size(), 14) << "the match goes on";
 }
 
 TEST_F(ServerWindowTest, SecondClientGetsItsInitMessageAndTheBoardStays)

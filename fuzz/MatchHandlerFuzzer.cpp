@@ -1,0 +1,163 @@
+#include "FuzzCheck.h"
+#include "board/Board.h"
+#include "board/Texts.h"
+#include "net/MatchHandler.h"
+#include "net/MatchMessages.h"
+#include "support/FakeMatchHost.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The server's or the client's handling of any received bytes, read after read, on a board of
+// any size 4..20 whose store holds a sentinel outside the square in play. After every read:
+// nothing outside the square in play has changed, the square holds only empty cells, stones and
+// letters that reads brought, a read that failed or that names no message for the role has left
+// the board as it was and sent nothing, and a reply names a stone of its colour on the board.
+//
+// Input: byte 0 chooses the size (4 + byte % 17); byte 1 the role (bit 0: client), the search
+// depth (bit 1: 1, else 0) and the side selector (bit 2: "白"). Then the reads, each a length
+// byte and that many bytes: the low 6 bits count the bytes; bit 6 makes the read arrive while the
+// next one is being handled, through the events that handling lets run.
+
+namespace {
+
+using namespace reversi;
+using reversi::fuzz::Require;
+using reversi::testing::FakeMatchHost;
+using reversi::testing::RecordingConnection;
+
+constexpr char Sentinel = '#';
+
+// One copy of the program in one role, its board alone on the heap so that ASan guards both ends.
+class Copy {
+public:
+    Copy(int size, std::uint8_t setup) : client_((setup & 1) != 0)
+    {
+        model_->board.cells.fill(Sentinel);
+        model_->ResetBoard(size);
+        model_->InitDirections();
+        host_.sizeBox = size;
+        host_.depth = (setup >> 1) & 1;
+        host_.side = (setup & 4) != 0 ? texts::WhiteSide : texts::BlackSide;
+        host_.onPendingEvents = [this] { deliverNested(); };
+    }
+
+    void arriveDuringNextRead(std::string_view bytes)
+    {
+        allowLetter(bytes);
+        nested_ = bytes;
+    }
+
+    void read(std::string_view bytes)
+    {
+        allowLetter(bytes);
+        const Board before = model_->board;
+        const std::size_t sentBefore = socket_.sent.size();
+        bool failed = false;
+        try {
+            deliver(bytes);
+        } catch (const ConversionError&) {
+            failed = true;
+        } catch (const OffBoardMoveError&) {
+            failed = true;
+        }
+        checkStore(before);
+        const std::string_view keyword = Keyword(bytes);
+        const bool named = keyword == MoveKeyword || (client_ && keyword == InitKeyword);
+        if (failed || !named)
+            Require(model_->board == before && socket_.sent.size() == sentBefore,
+                    "a read that fails or names nothing leaves the board and sends nothing");
+        Require(socket_.sent.size() <= sentBefore + 1, "one read, one reply at most");
+        if (socket_.sent.size() > sentBefore)
+            checkReply(socket_.sent.back());
+    }
+
+private:
+    void deliver(std::string_view bytes)
+    {
+        if (client_)
+            handler_.clientRead(bytes, socket_);
+        else
+            handler_.serverRead(bytes, socket_);
+    }
+
+    void deliverNested()
+    {
+        if (!nested_)
+            return;
+        const std::string_view bytes = *std::exchange(nested_, std::nullopt);
+        const Board before = model_->board;
+        const std::size_t sentBefore = socket_.sent.size();
+        deliver(bytes);
+        Require(model_->board == before && socket_.sent.size() == sentBefore,
+                "a read that comes while another is handled is left alone");
+    }
+
+    // A move's letter may go on the board, whatever byte it is.
+    void allowLetter(std::string_view bytes)
+    {
+        if (Keyword(bytes) == MoveKeyword)
+            letters_ += CutField(bytes, MoveLetterField);
+    }
+
+    void checkStore(const Board& before) const
+    {
+        const BoardModel& model = *model_;
+        Require(model.BoardSize >= MinBoardSize && model.BoardSize <= MaxBoardSize, "the size stays in 4..20");
+        Require(model.CellCount == model.BoardSize * model.BoardSize, "the cell count is the size squared");
+        BoardModel steps;
+        steps.InitDirections();
+        Require(model.Directions == steps.Directions, "the step vectors stay as they are");
+        for (int x = 0; x < MaxBoardSize; ++x) {
+            for (int y = 0; y < MaxBoardSize; ++y) {
+                if (!model.inPlay(x, y))
+                    Require(model.board.at(x, y) == before.at(x, y), "nothing outside the square in play changes");
+                else
+                    Require(letters_.find(model.board.at(x, y)) != std::string::npos,
+                            "the square holds only empty cells, stones and letters that came");
+            }
+        }
+    }
+
+    void checkReply(std::string_view reply) const
+    {
+        Require(reply.size() == 14 && Keyword(reply) == MoveKeyword, "a reply is a 14-byte move");
+        const char letter = reply[4];
+        Require(letter == Black || letter == White, "a reply carries a colour");
+        const int x = ConvertNumber(CutField(reply, MoveXField));
+        const int y = ConvertNumber(CutField(reply, MoveYField));
+        Require(model_->inPlay(x, y) && model_->board.at(x, y) == letter, "a reply names its stone on the board");
+    }
+
+    const bool client_;
+    const std::unique_ptr<BoardModel> model_ = std::make_unique<BoardModel>();
+    FakeMatchHost host_{*model_};
+    MatchHandler handler_{*model_, host_};
+    RecordingConnection socket_;
+    std::string letters_{Empty, Black, White};
+    std::optional<std::string_view> nested_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    Copy copy(MinBoardSize + data[0] % (MaxBoardSize - MinBoardSize + 1), data[1]);
+    std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+    while (!rest.empty()) {
+        const auto header = static_cast<std::uint8_t>(rest.front());
+        const std::string_view bytes = rest.substr(1, header & 0x3F);
+        rest.remove_prefix(1 + bytes.size());
+        if ((header & 0x40) != 0)
+            copy.arriveDuringNextRead(bytes);
+        else
+            copy.read(bytes);
+    }
+    return 0;
+}
