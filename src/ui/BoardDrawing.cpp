@@ -38,9 +38,8 @@ void PaintGrid(QImage& picture, int boardSize)
     PaintFrame(painter, picture.width(), picture.height());
 }
 
-void PaintBoard(QImage& picture, const BoardModel& model)
+void PaintStones(QImage& picture, const BoardModel& model)
 {
-    PaintGrid(picture, model.BoardSize);
     QPainter painter(&picture);
     painter.setPen(QPen(Qt::black, 1));
     const int cell = picture.width() / model.BoardSize;

@@ -13,7 +13,7 @@ namespace reversi {
 // The background, the grid and the frame, without stones.
 void PaintGrid(QImage& picture, int boardSize);
 
-// The grid with every stone of the square in play: "W" white, any other letter black.
-void PaintBoard(QImage& picture, const BoardModel& model);
+// Every stone of the square in play over what the picture holds: "W" white, any other letter black.
+void PaintStones(QImage& picture, const BoardModel& model);
 
 }  // namespace reversi

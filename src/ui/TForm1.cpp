@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,10 +106,10 @@ void TForm1::createControls()
 
 void TForm1::setTabOrder()
 {
-    const QWidget* order[] = {SpinEdit1, BitBtn1, ComboBox1, BitBtn2, CheckBox1,
+    QWidget* const order[] = {SpinEdit1, BitBtn1, ComboBox1, BitBtn2, CheckBox1,
                               BitBtn3,   SpinEdit2, BitBtn4, BitBtn5, Edit1};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // Binds the controls' events to their handlers.
@@ -173,7 +172,8 @@ void TForm1::DrawGrid()
 
 void TForm1::DrawBoard()
 {
-    PaintBoard(Image1->canvas(), model_);
+    DrawGrid();
+    PaintStones(Image1->canvas(), model_);
     Image1->update();
     platform_.processPendingEvents();
 }

@@ -26,7 +26,8 @@ QImage DrawnStart(int size)
     BoardModel model;
     model.ResetBoard(size);
     QImage picture = Picture();
-    PaintBoard(picture, model);
+    PaintGrid(picture, model.BoardSize);
+    PaintStones(picture, model);
     return picture;
 }
 
@@ -109,7 +110,7 @@ TEST(BoardDrawingTest, GridAloneShowsNoStonesAndForeignLettersDrawBlack)
     QImage picture = Picture();
     PaintGrid(picture, model.BoardSize);
     EXPECT_EQ(picture.pixel(207, 207), Yellow);
-    PaintBoard(picture, model);
+    PaintStones(picture, model);
     EXPECT_EQ(picture.pixel(41, 41), BlackPixel);
 }
 
