@@ -1,12 +1,11 @@
 #include "FuzzCheck.h"
 #include "board/Board.h"
-#include "board/Texts.h"
+#include "board/Game.h"
 #include "net/MatchHandler.h"
 #include "net/MatchMessages.h"
 #include "support/FakeMatchHost.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,17 +31,25 @@ using reversi::testing::RecordingConnection;
 
 constexpr char Sentinel = '#';
 
-// One copy of the program in one role, its board alone on the heap so that ASan guards both ends.
+BoardModel StartWithSentinels(int size)
+{
+    BoardModel model;
+    model.board.cells.fill(Sentinel);
+    model.ResetBoard(size);
+    model.InitDirections();
+    return model;
+}
+
+// One copy of the program in one role; the game keeps its positions on the heap, so that ASan
+// guards both ends of each board.
 class Copy {
 public:
-    Copy(int size, std::uint8_t setup) : client_((setup & 1) != 0)
+    Copy(int size, std::uint8_t setup)
+        : client_((setup & 1) != 0),
+          game_(StartWithSentinels(size), (setup & 4) != 0 ? Side::White : Side::Black)
     {
-        model_->board.cells.fill(Sentinel);
-        model_->ResetBoard(size);
-        model_->InitDirections();
         host_.sizeBox = size;
         host_.depth = (setup >> 1) & 1;
-        host_.side = (setup & 4) != 0 ? texts::WhiteSide : texts::BlackSide;
         host_.onPendingEvents = [this] { deliverNested(); };
     }
 
@@ -55,7 +62,7 @@ public:
     void read(std::string_view bytes)
     {
         allowLetter(bytes);
-        const Board before = model_->board;
+        const Board before = game_.board().board;
         const std::size_t sentBefore = socket_.sent.size();
         bool failed = false;
         try {
@@ -69,7 +76,7 @@ public:
         const std::string_view keyword = Keyword(bytes);
         const bool named = keyword == MoveKeyword || (client_ && keyword == InitKeyword);
         if (failed || !named)
-            Require(model_->board == before && socket_.sent.size() == sentBefore,
+            Require(game_.board().board == before && socket_.sent.size() == sentBefore,
                     "a read that fails or names nothing leaves the board and sends nothing");
         Require(socket_.sent.size() <= sentBefore + 1, "one read, one reply at most");
         if (socket_.sent.size() > sentBefore)
@@ -90,10 +97,10 @@ private:
         if (!nested_)
             return;
         const std::string_view bytes = *std::exchange(nested_, std::nullopt);
-        const Board before = model_->board;
+        const Board before = game_.board().board;
         const std::size_t sentBefore = socket_.sent.size();
         deliver(bytes);
-        Require(model_->board == before && socket_.sent.size() == sentBefore,
+        Require(game_.board().board == before && socket_.sent.size() == sentBefore,
                 "a read that comes while another is handled is left alone");
     }
 
@@ -106,7 +113,7 @@ private:
 
     void checkStore(const Board& before) const
     {
-        const BoardModel& model = *model_;
+        const BoardModel& model = game_.board();
         Require(model.BoardSize >= MinBoardSize && model.BoardSize <= MaxBoardSize, "the size stays in 4..20");
         Require(model.CellCount == model.BoardSize * model.BoardSize, "the cell count is the size squared");
         BoardModel steps;
@@ -130,13 +137,14 @@ private:
         Require(letter == Black || letter == White, "a reply carries a colour");
         const int x = ConvertNumber(CutField(reply, MoveXField));
         const int y = ConvertNumber(CutField(reply, MoveYField));
-        Require(model_->inPlay(x, y) && model_->board.at(x, y) == letter, "a reply names its stone on the board");
+        Require(game_.board().inPlay(x, y) && game_.board().board.at(x, y) == letter,
+                "a reply names its stone on the board");
     }
 
     const bool client_;
-    const std::unique_ptr<BoardModel> model_ = std::make_unique<BoardModel>();
-    FakeMatchHost host_{*model_};
-    MatchHandler handler_{*model_, host_};
+    Game game_;
+    FakeMatchHost host_{game_};
+    MatchHandler handler_{game_, host_};
     RecordingConnection socket_;
     std::string letters_{Empty, Black, White};
     std::optional<std::string_view> nested_;

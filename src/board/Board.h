@@ -48,6 +48,8 @@ struct BoardModel {
     void InitDirections();
 
     bool inPlay(int x, int y) const { return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize; }
+
+    friend bool operator==(const BoardModel&, const BoardModel&) = default;
 };
 
 // The colour that opposes `colour`: Black for White, White for anything else.

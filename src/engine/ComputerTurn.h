@@ -1,28 +1,30 @@
 #pragma once
 
-#include "board/Board.h"
+#include "board/Game.h"
+#include "board/Side.h"
 #include "engine/SearchHost.h"
-
-#include <string>
-#include <string_view>
 
 namespace reversi {
 
 // What the computer's turn needs from the window besides what its search needs.
 class TurnHost : public SearchHost {
 public:
-    // The side selector's text, as Big5 bytes.
-    virtual std::string sideText() = 0;
-    virtual void setSideText(std::string_view big5) = 0;
-    // The evaluation display.
-    virtual void showEvaluation(std::string_view big5) = 0;
+    // The score of the move just chosen, from Black's side, for the evaluation display.
+    virtual void showEvaluation(int score) = 0;
+    // The status line for a decided board: Black, White (the winner) or Draw.
+    virtual void showResult(char result) = 0;
+    // The status line for a board still in play: `side` is to move.
+    virtual void showTurn(Side side) = 0;
+    // The game's side to move has changed; the side selector follows it.
+    virtual void sideToMoveChanged() = 0;
     // Holds the thread for the flashing display of a played move.
     virtual void pause(int milliseconds) = 0;
 };
 
-// One turn of the computer for the side the selector names: search, show the score, flash and play
-// the move, announce a decided board, hand the turn over. (x, y) receive the move played, or
-// (-1, -1) when the board was decided on entry or the search chose no move.
-void ComputerMove(BoardModel& model, TurnHost& host, int& x, int& y);
+// One turn of the computer for the game's side to move: search, show the score, flash and play
+// the move, announce a decided board, hand the turn over. The move, or the pass when the search
+// chose none, is recorded in the game. (x, y) receive the move played, or (-1, -1) when the board
+// was decided on entry or the search chose no move.
+void ComputerMove(Game& game, TurnHost& host, int& x, int& y);
 
 }  // namespace reversi

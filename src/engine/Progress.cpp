@@ -1,21 +1,18 @@
 #include "engine/Progress.h"
 
-#include "board/Texts.h"
-
 namespace reversi {
 
-std::string ProgressText(int scanned, int total)
+int ProgressPercent(int scanned, int total)
 {
     // floor(scanned * 100 / total + 1/2), worked out exactly in integers.
-    const int percent = (200 * scanned + total) / (2 * total);
-    return std::string(texts::Thinking) + std::to_string(percent) + "%";
+    return (200 * scanned + total) / (2 * total);
 }
 
 bool ScanProgress::step()
 {
     if (host_.depthSetting() != depth_)
         return true;
-    host_.showStatus(ProgressText(++scanned_, total_));
+    host_.showProgress(ProgressPercent(++scanned_, total_));
     host_.processPendingEvents();
     return !host_.stopRequested();
 }

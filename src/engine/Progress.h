@@ -2,17 +2,15 @@
 
 #include "engine/SearchHost.h"
 
-#include <string>
-
 namespace reversi {
 
-// The caption shown while the computer thinks: "電腦思考 " and the share of the root's cells
-// scanned so far as a whole per cent, halves rounded up (2 of 16 cells shows 13%).
-std::string ProgressText(int scanned, int total);
+// The share of the root's cells scanned so far as a whole per cent, halves rounded up (2 of 16
+// cells is 13%).
+int ProgressPercent(int scanned, int total);
 
 // The progress of one node's scan of its `total` cells: while the depth box shows the node's depth
-// (with the box unchanged, at the root alone), each scanned cell advances the caption and lets
-// pending events run.
+// (with the box unchanged, at the root alone), each scanned cell advances the shown progress and
+// lets pending events run.
 class ScanProgress {
 public:
     ScanProgress(SearchHost& host, int depth, int total) : host_(host), depth_(depth), total_(total) {}

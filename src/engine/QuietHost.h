@@ -10,7 +10,7 @@ class QuietHost final : public SearchHost {
 public:
     int depthSetting() override { return -1; }
     bool traceOn() override { return false; }
-    void showStatus(std::string_view) override {}
+    void showProgress(int) override {}
     void drawBoard() override {}
     void processPendingEvents() override {}
     bool stopRequested() override { return false; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace reversi {
 
 // What a search needs from the window around it. The window implements it; tests fake it.
@@ -13,8 +11,8 @@ public:
     virtual int depthSetting() = 0;
     // Whether every trial position is to be drawn.
     virtual bool traceOn() = 0;
-    // Writes the status line (the caption), as Big5 bytes.
-    virtual void showStatus(std::string_view big5) = 0;
+    // Shows how far the root's scan has come, in whole per cent.
+    virtual void showProgress(int percent) = 0;
     // Paints the whole board, then lets pending window events run.
     virtual void drawBoard() = 0;
     // Lets pending window events run: repaints, and whatever input the window does not hold off.

@@ -1,8 +1,6 @@
 #include "net/MatchHandler.h"
 
 #include "board/Rules.h"
-#include "board/Texts.h"
-#include "board/Turn.h"
 #include "net/MatchMessages.h"
 
 #include <string>
@@ -11,14 +9,11 @@ namespace reversi {
 
 namespace {
 
-// 對方傳來的棋步 (x, y) 不在 N x N 的棋盤上，已略過。請兩邊重新開始對戰。
 std::string OffBoardMoveText(int x, int y, int boardSize)
 {
     const std::string size = std::to_string(boardSize);
-    return "\xB9\xEF\xA4\xE8\xB6\xC7\xA8\xD3\xAA\xBA\xB4\xD1\xA8\x42 (" + std::to_string(x) + ", " +
-           std::to_string(y) + ") \xA4\xA3\xA6\x62 " + size + " x " + size +
-           " \xAA\xBA\xB4\xD1\xBD\x4C\xA4\x57\xA1\x41\xA4\x77\xB2\xA4\xB9\x4C\xA1\x43"
-           "\xBD\xD0\xA8\xE2\xC3\xE4\xAD\xAB\xB7\x73\xB6\x7D\xA9\x6C\xB9\xEF\xBE\xD4\xA1\x43";
+    return "the partner's move (" + std::to_string(x) + ", " + std::to_string(y) + ") lies off the " + size +
+           " x " + size + " board";
 }
 
 // Marks a handling as running for as long as it lasts, however it ends.
@@ -36,21 +31,21 @@ private:
 }  // namespace
 
 OffBoardMoveError::OffBoardMoveError(int x, int y, int boardSize)
-    : std::runtime_error(OffBoardMoveText(x, y, boardSize))
+    : std::runtime_error(OffBoardMoveText(x, y, boardSize)), x_(x), y_(y), boardSize_(boardSize)
 {
 }
 
-MatchHandler::MatchHandler(BoardModel& model, MatchHost& host) : model_(model), host_(host) {}
+MatchHandler::MatchHandler(Game& game, MatchHost& host) : game_(game), host_(host) {}
 
 void MatchHandler::serverClientConnected(Connection& socket)
 {
-    host_.showStatus(texts::ClientConnected);
-    socket.sendText(InitMessage(model_.BoardSize, host_.sideText()));
+    host_.showClientConnected();
+    socket.sendText(InitMessage(game_.board().BoardSize, host_.initSideText()));
 }
 
 void MatchHandler::clientConnected()
 {
-    host_.showStatus(texts::ConnectedToServer);
+    host_.showConnectedToServer();
 }
 
 void MatchHandler::clientRead(std::string_view text, Connection& socket)
@@ -80,12 +75,12 @@ void MatchHandler::handleInit(std::string_view text, Connection& socket)
 {
     host_.setBoardSizeSetting(ConvertNumber(CutField(text, InitSizeField)));
     host_.newBoard();
-    // Both tests read the message, so at most one applies; any other side text leaves "黑".
+    // The client takes the side opposite to the server's; any other side text leaves Black.
     const std::string_view serverSide = CutField(text, InitSideField);
-    if (serverSide == texts::BlackSide)
-        host_.setSideText(texts::WhiteSide);
-    if (serverSide == texts::WhiteSide)
-        host_.setSideText(texts::BlackSide);
+    if (serverSide == BlackSideText)
+        setSideToMove(Side::White);
+    if (serverSide == WhiteSideText)
+        setSideToMove(Side::Black);
     reply(socket);
 }
 
@@ -93,27 +88,35 @@ void MatchHandler::handleMove(std::string_view text, Connection& socket)
 {
     const std::string_view letter = CutField(text, MoveLetterField);
     if (letter.size() == 1 && letter.front() == Black)
-        host_.setSideText(texts::BlackSide);
+        setSideToMove(Side::Black);
     else if (letter.size() == 1 && letter.front() == White)
-        host_.setSideText(texts::WhiteSide);
+        setSideToMove(Side::White);
     const int x = ConvertNumber(CutField(text, MoveXField));
     const int y = ConvertNumber(CutField(text, MoveYField));
-    if (!model_.inPlay(x, y))
-        throw OffBoardMoveError(x, y, model_.BoardSize);
+    if (!game_.board().inPlay(x, y))
+        throw OffBoardMoveError(x, y, game_.board().BoardSize);
+    // The side that the letter named, or the one to move before for another letter, hands over.
+    const Side mover = game_.sideToMove();
     // The x field converted, so the text reaches past the letter: the letter is there.
-    PlaceStone(model_, letter.front(), x, y);
+    game_.play(Move{letter.front(), x, y, std::nullopt});
     host_.drawBoard();
     host_.processPendingEvents();
-    host_.setSideText(FlippedSide(host_.sideText()));
+    setSideToMove(OtherSide(mover));
     reply(socket);
+}
+
+void MatchHandler::setSideToMove(Side side)
+{
+    game_.setSideToMove(side);
+    host_.sideToMoveChanged();
 }
 
 void MatchHandler::reply(Connection& socket)
 {
-    const char letter = SideColour(host_.sideText());
+    const char letter = Colour(game_.sideToMove());
     int x = -1;
     int y = -1;
-    ComputerMove(model_, host_, x, y);
+    ComputerMove(game_, host_, x, y);
     host_.drawBoard();
     host_.processPendingEvents();
     if (x != -1)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "board/Board.h"
+#include "board/Game.h"
 #include "engine/ComputerTurn.h"
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace reversi {
@@ -13,8 +14,13 @@ class MatchHost : public TurnHost {
 public:
     // The size box; the box holds the value within 4..20.
     virtual void setBoardSizeSetting(int size) = 0;
-    // A new board of the size box's value, drawn, with the selector on "黑".
+    // A new game on a board of the size box's value, drawn, with Black to move.
     virtual void newBoard() = 0;
+    // The side text that an init message carries: the Big5 bytes of the side selector's text.
+    virtual std::string initSideText() = 0;
+    // The status line once the server has accepted a client, and once the client is connected.
+    virtual void showClientConnected() = 0;
+    virtual void showConnectedToServer() = 0;
 };
 
 // One connection of the server, or the client's one connection: where a reply goes.
@@ -25,24 +31,32 @@ public:
     virtual void sendText(std::string_view bytes) = 0;
 };
 
-// A received move whose cell lies outside the board in play. what() names the move and the board
-// size, in Big5.
+// A received move whose cell lies outside the board in play.
 class OffBoardMoveError : public std::runtime_error {
 public:
     OffBoardMoveError(int x, int y, int boardSize);
+
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int boardSize() const { return boardSize_; }
+
+private:
+    int x_;
+    int y_;
+    int boardSize_;
 };
 
-// The server's and the client's answers to their socket events: each received message is played on
-// the board and answered with the computer's move on the connection that brought it. Errors
+// The server's and the client's answers to their socket events: each received message is played in
+// the game and answered with the computer's move on the connection that brought it. Errors
 // (ConversionError, OffBoardMoveError) end the handling where they arise and reach the caller;
 // what was done before stays done.
 //
 // A message that arrives while another is being handled (through the pending events that the
-// handling lets run) is ignored: the running handling owns the board and the side selector until
+// handling lets run) is ignored: the running handling owns the board and the side to move until
 // it ends.
 class MatchHandler {
 public:
-    MatchHandler(BoardModel& model, MatchHost& host);
+    MatchHandler(Game& game, MatchHost& host);
 
     // The server accepted `socket`: tells the client the board in play and the server's side.
     void serverClientConnected(Connection& socket);
@@ -59,9 +73,10 @@ private:
     void handleAlone(Handling handling, std::string_view text, Connection& socket);
     void handleInit(std::string_view text, Connection& socket);
     void handleMove(std::string_view text, Connection& socket);
+    void setSideToMove(Side side);
     void reply(Connection& socket);
 
-    BoardModel& model_;
+    Game& game_;
     MatchHost& host_;
     bool handling_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/Side.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +12,12 @@ namespace reversi {
 
 inline constexpr std::string_view InitKeyword = "INIT";
 inline constexpr std::string_view MoveKeyword = "AIGO";
+
+// The side texts an init message carries for the two sides, in Big5: "黑" and "白".
+inline constexpr std::string_view BlackSideText = "\xB6\xC2";
+inline constexpr std::string_view WhiteSideText = "\xA5\xD5";
+
+constexpr std::string_view SideText(Side side) { return side == Side::White ? WhiteSideText : BlackSideText; }
 
 // Where a field stands in a received text: its first byte, counted from 1, and at most how many
 // bytes it takes.

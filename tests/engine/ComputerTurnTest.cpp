@@ -1,6 +1,6 @@
 #include "board/BoardText.h"
+#include "board/Game.h"
 #include "board/Rules.h"
-#include "board/Texts.h"
 #include "engine/ComputerTurn.h"
 #include "support/FakeHosts.h"
 #include "support/Positions.h"
@@ -13,80 +13,101 @@ namespace reversi {
 namespace {
 
 using testing::RecordingHost;
+using testing::ResultStatus;
 using testing::StartPosition;
-
-const std::string BlackText(texts::BlackSide);
-const std::string WhiteText(texts::WhiteSide);
+using testing::TurnStatus;
 
 TEST(ComputerTurnTest, PlaysTheOpeningShowsItsScoreAndHandsOver)
 {
-    BoardModel model = StartPosition(6);
+    Game game(StartPosition(6), Side::Black);
     RecordingHost host;
     int x = 0, y = 0;
-    ComputerMove(model, host, x, y);
+    ComputerMove(game, host, x, y);
     EXPECT_EQ(x, 1);
     EXPECT_EQ(y, 3);
-    EXPECT_EQ(FormatBoardText(model), "....../....../..BW../.BBB../....../......");
-    EXPECT_EQ(host.evaluations, std::vector<std::string>{std::string(texts::EvaluationPrefix) + "8"});
-    EXPECT_EQ(host.side, WhiteText);
-    EXPECT_EQ(host.statuses.back(), WhiteText + std::string(texts::ToMove));
+    EXPECT_EQ(FormatBoardText(game.board()), "....../....../..BW../.BBB../....../......");
+    EXPECT_EQ(host.evaluations, std::vector<int>{8});
+    EXPECT_EQ(game.sideToMove(), Side::White);
+    EXPECT_EQ(host.sideChanges, 1);
+    EXPECT_EQ(host.statuses.back(), TurnStatus(Side::White));
     EXPECT_EQ(host.pauses, (std::vector<int>{100, 100, 100, 100}));
     EXPECT_EQ(host.draws, 4);
+    EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 1, 3, 8}}));
+}
+
+// Records the board at every drawing.
+class DrawingHost : public RecordingHost {
+public:
+    explicit DrawingHost(const Game& game) : game_(game) {}
+
+    std::vector<std::string> drawn;
+
+    void drawBoard() override
+    {
+        drawn.push_back(FormatBoardText(game_.board()));
+        RecordingHost::drawBoard();
+    }
+
+private:
+    const Game& game_;
+};
+
+TEST(ComputerTurnTest, FlashShowsTheOldAndTheNewPositionTwice)
+{
+    Game game(StartPosition(4), Side::Black);
+    DrawingHost host(game);
+    host.depth = 0;
+    int x = 0, y = 0;
+    ComputerMove(game, host, x, y);
+    const std::string before = "..../.BW./.WB./....";
+    const std::string after = "..../.BW./BBB./....";
+    EXPECT_EQ(host.drawn, (std::vector<std::string>{before, after, before, after}));
+    EXPECT_EQ(FormatBoardText(game.board()), after);
+    EXPECT_EQ(FormatBoardText(game.positionAfter(0)), before);
 }
 
 TEST(ComputerTurnTest, PassesWhenItsSideHasNoMove)
 {
-    BoardModel model = ParseBoardText("BBBB/BBBB/BB../....", 4);
-    const Board before = model.board;
+    Game game(ParseBoardText("BBBB/BBBB/BB../....", 4), Side::White);
+    const Board before = game.board().board;
     RecordingHost host;
-    host.side = WhiteText;
     int x = 0, y = 0;
-    ComputerMove(model, host, x, y);
+    ComputerMove(game, host, x, y);
     EXPECT_EQ(x, -1);
     EXPECT_EQ(y, -1);
-    EXPECT_EQ(model.board, before);
+    EXPECT_EQ(game.board().board, before);
     EXPECT_TRUE(host.evaluations.empty());
     EXPECT_EQ(host.draws, 0);
-    EXPECT_EQ(host.side, BlackText);
-    EXPECT_EQ(host.statuses.back(), BlackText + std::string(texts::ToMove));
+    EXPECT_EQ(game.sideToMove(), Side::Black);
+    EXPECT_EQ(host.statuses.back(), TurnStatus(Side::Black));
+    EXPECT_EQ(game.moves(), std::vector<Move>{Move::Pass(White)});
 }
 
 TEST(ComputerTurnTest, DecidedBoardOnEntryOnlyShowsTheResult)
 {
-    BoardModel model = ParseBoardText("WWWW/WWWW/WWWW/BBBB", 4);
+    Game game(ParseBoardText("WWWW/WWWW/WWWW/BBBB", 4), Side::Black);
     RecordingHost host;
-    host.side = "typed";
     int x = 0, y = 0;
-    ComputerMove(model, host, x, y);
+    ComputerMove(game, host, x, y);
     EXPECT_EQ(x, -1);
-    EXPECT_EQ(host.side, "typed");
-    EXPECT_EQ(host.statuses, std::vector<std::string>{std::string(texts::WhiteWins)});
+    EXPECT_EQ(game.sideToMove(), Side::Black);
+    EXPECT_EQ(host.sideChanges, 0);
+    EXPECT_EQ(host.statuses, std::vector<std::string>{ResultStatus(White)});
     EXPECT_EQ(host.draws, 0);
+    EXPECT_TRUE(game.moves().empty());
 }
 
 TEST(ComputerTurnTest, MoveThatFillsTheBoardShowsTheResultAndStillHandsOver)
 {
-    BoardModel model = ParseBoardText("BBBB/BBBB/BBBB/BBW.", 4);
+    Game game(ParseBoardText("BBBB/BBBB/BBBB/BBW.", 4), Side::Black);
     RecordingHost host;
     int x = 0, y = 0;
-    ComputerMove(model, host, x, y);
+    ComputerMove(game, host, x, y);
     EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 3);
-    EXPECT_EQ(BoardResult(model), Black);
-    EXPECT_EQ(host.statuses.back(), std::string(texts::BlackWins));
-    EXPECT_EQ(host.side, WhiteText);
-}
-
-TEST(ComputerTurnTest, TypedSideTextPlaysBlackAndBecomesWhite)
-{
-    BoardModel model = StartPosition(4);
-    RecordingHost host;
-    host.side = "?";
-    host.depth = 0;
-    int x = 0, y = 0;
-    ComputerMove(model, host, x, y);
-    EXPECT_EQ(model.board.at(x, y), Black);
-    EXPECT_EQ(host.side, WhiteText);
+    EXPECT_EQ(BoardResult(game.board()), Black);
+    EXPECT_EQ(host.statuses.back(), ResultStatus(Black));
+    EXPECT_EQ(game.sideToMove(), Side::White);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "board/BoardText.h"
-#include "board/Texts.h"
 #include "engine/FullWidthSearch.h"
 #include "support/FakeHosts.h"
 #include "support/Outcome.h"
@@ -32,7 +31,7 @@ TEST(FullWidthSearchTest, ColourWithoutMovesScansEveryCellAndLeavesTheBoard)
     EXPECT_EQ(Search(model, 2, White, host), (Outcome{NoMoveForWhite, -1, -1}));
     EXPECT_EQ(model.board, before);
     ASSERT_EQ(host.statuses.size(), 16u);
-    EXPECT_EQ(host.statuses.back(), std::string(texts::Thinking) + "100%");
+    EXPECT_EQ(host.statuses.back(), testing::ProgressStatus(100));
 }
 
 TEST(FullWidthSearchTest, ProgressCountsEveryRootCellWithHalvesRoundedUp)
@@ -42,15 +41,14 @@ TEST(FullWidthSearchTest, ProgressCountsEveryRootCellWithHalvesRoundedUp)
     host.depth = 3;
     Search(model, 3, Black, host);
     std::vector<std::string> expected;
-    for (const char* percent : {"6", "13", "19", "25", "31", "38", "44", "50", "56", "63", "69", "75",
-                                "81", "88", "94", "100"})
-        expected.push_back(std::string(texts::Thinking) + percent + "%");
+    for (const int percent : {6, 13, 19, 25, 31, 38, 44, 50, 56, 63, 69, 75, 81, 88, 94, 100})
+        expected.push_back(testing::ProgressStatus(percent));
     EXPECT_EQ(host.statuses, expected);
 
     model = StartPosition(6);
     host.statuses.clear();
     Search(model, 3, Black, host);
-    EXPECT_EQ(host.statuses.front(), std::string(texts::Thinking) + "3%");
+    EXPECT_EQ(host.statuses.front(), testing::ProgressStatus(3));
 }
 
 TEST(FullWidthSearchTest, TraceDrawsEveryTrialWithoutChangingTheResult)

@@ -1,6 +1,5 @@
 #include "board/BoardText.h"
 #include "board/Rules.h"
-#include "board/Texts.h"
 #include "net/MatchHandler.h"
 #include "net/MatchMessages.h"
 #include "support/FakeMatchHost.h"
@@ -17,20 +16,22 @@ namespace {
 
 using testing::FakeMatchHost;
 using testing::RecordingConnection;
+using testing::ResultStatus;
 using testing::ThrownText;
+using testing::TurnStatus;
 
-const std::string BlackText(texts::BlackSide);
-const std::string WhiteText(texts::WhiteSide);
 const std::string StartSix = "....../....../..BW../..WB../....../......";
 
 // One copy of the program: its board, its window, its handler and the connection its replies
 // go out on.
 struct Copy {
-    explicit Copy(BoardModel start) : model(std::move(start)) {}
+    explicit Copy(const BoardModel& start, Side toMove = Side::Black) : game(start, toMove) {}
 
-    BoardModel model;
-    FakeMatchHost host{model};
-    MatchHandler handler{model, host};
+    const BoardModel& model() const { return game.board(); }
+
+    Game game;
+    FakeMatchHost host{game};
+    MatchHandler handler{game, host};
     RecordingConnection socket;
 };
 
@@ -51,7 +52,7 @@ void ExpectReplyPlayed(const Copy& copy, char letter)
     EXPECT_EQ(reply.substr(0, 5), std::string(MoveKeyword) + letter);
     const int x = ConvertNumber(CutField(reply, MoveXField));
     const int y = ConvertNumber(CutField(reply, MoveYField));
-    EXPECT_EQ(copy.model.board.at(x, y), letter) << reply;
+    EXPECT_EQ(copy.model().board.at(x, y), letter) << reply;
 }
 
 using Read = void (MatchHandler::*)(std::string_view, Connection&);
@@ -61,16 +62,20 @@ TEST(MatchHandlerTest, ConnectingShowsItsCaptionAndTheServerSendsTheBoardInPlay)
 {
     Copy server(StartPosition(8));
     server.host.sizeBox = 12;
-    server.host.side = "typed";
+    server.host.typedSide = "typed";
     server.handler.serverClientConnected(server.socket);
     EXPECT_EQ(server.socket.sent, std::vector<std::string>{"INIT    8 typed"});
-    EXPECT_EQ(server.host.statuses, std::vector<std::string>{std::string(texts::ClientConnected)});
-    EXPECT_EQ(server.host.side, "typed");
+    EXPECT_EQ(server.host.statuses, std::vector<std::string>{"client connected"});
+    EXPECT_EQ(server.host.typedSide, "typed");
     EXPECT_EQ(server.host.newBoards, 0);
+
+    Copy white(StartPosition(6), Side::White);
+    white.handler.serverClientConnected(white.socket);
+    EXPECT_EQ(white.socket.sent, std::vector<std::string>{"INIT    6 \xA5\xD5"});
 
     Copy client(StartPosition(6));
     client.handler.clientConnected();
-    EXPECT_EQ(client.host.statuses, std::vector<std::string>{std::string(texts::ConnectedToServer)});
+    EXPECT_EQ(client.host.statuses, std::vector<std::string>{"connected to server"});
     EXPECT_TRUE(client.socket.sent.empty());
 }
 
@@ -101,7 +106,7 @@ TEST(MatchHandlerTest, InitStartsANewBoardAndTheClientTakesTheOtherSide)
         client.handler.clientRead(text, client.socket);
         EXPECT_EQ(client.host.sizeSettings, std::vector<int>{sizeSetting});
         EXPECT_EQ(client.host.newBoards, 1);
-        EXPECT_EQ(client.model.BoardSize, boardSize);
+        EXPECT_EQ(client.model().BoardSize, boardSize);
         ExpectReplyPlayed(client, clientLetter);
     }
 }
@@ -114,7 +119,7 @@ TEST(MatchHandlerTest, ClientOpensWithItsComputersMoveSentAfterTheBoardIsDrawn)
     client.handler.clientRead("INIT    6 \xA5\xD5", client.socket);
     EXPECT_EQ(client.socket.sent, std::vector<std::string>{"AIGOB   1    3"});
     EXPECT_EQ(sentAtLastEventRun, 0u);
-    EXPECT_EQ(client.host.side, WhiteText);
+    EXPECT_EQ(client.game.sideToMove(), Side::White);
 }
 
 TEST(MatchHandlerTest, InitWithAnUnreadableSizeChangesNothing)
@@ -124,7 +129,7 @@ TEST(MatchHandlerTest, InitWithAnUnreadableSizeChangesNothing)
               "'  6x' is not a valid integer value");
     EXPECT_TRUE(client.host.sizeSettings.empty());
     EXPECT_EQ(client.host.newBoards, 0);
-    EXPECT_EQ(FormatBoardText(client.model), StartSix);
+    EXPECT_EQ(FormatBoardText(client.model()), StartSix);
     EXPECT_TRUE(client.socket.sent.empty());
 }
 
@@ -169,13 +174,13 @@ TEST(MatchHandlerTest, MovesOffTheBoardNeverReachItAndGetNoReply)
     for (const Read read : BothRoles) {
         for (const std::string& text : texts) {
             SCOPED_TRACE(text);
-            Copy copy(StartPosition(6));
-            copy.host.side = WhiteText;
+            Copy copy(StartPosition(6), Side::White);
             EXPECT_THROW((copy.handler.*read)(text, copy.socket), OffBoardMoveError);
-            EXPECT_EQ(FormatBoardText(copy.model), StartSix);
+            EXPECT_EQ(FormatBoardText(copy.model()), StartSix);
             EXPECT_EQ(copy.host.draws, 0);
             EXPECT_TRUE(copy.socket.sent.empty());
-            EXPECT_EQ(copy.host.side, BlackText);
+            EXPECT_TRUE(copy.game.moves().empty());
+            EXPECT_EQ(copy.game.sideToMove(), Side::Black);
         }
     }
 }
@@ -183,36 +188,40 @@ TEST(MatchHandlerTest, MovesOffTheBoardNeverReachItAndGetNoReply)
 TEST(MatchHandlerTest, MoveOffTheBoardIsReportedWithTheMoveAndTheBoardSize)
 {
     Copy copy(StartPosition(6));
-    // 對方傳來的棋步 (20, 3) 不在 6 x 6 的棋盤上，已略過。請兩邊重新開始對戰。
-    EXPECT_EQ(ThrownText<OffBoardMoveError>([&] { copy.handler.serverRead("AIGOB  20    3", copy.socket); }),
-              "\xB9\xEF\xA4\xE8\xB6\xC7\xA8\xD3\xAA\xBA\xB4\xD1\xA8\x42 (20, 3) \xA4\xA3\xA6\x62 "
-              "6 x 6 \xAA\xBA\xB4\xD1\xBD\x4C\xA4\x57\xA1\x41\xA4\x77\xB2\xA4\xB9\x4C\xA1\x43"
-              "\xBD\xD0\xA8\xE2\xC3\xE4\xAD\xAB\xB7\x73\xB6\x7D\xA9\x6C\xB9\xEF\xBE\xD4\xA1\x43");
+    try {
+        copy.handler.serverRead("AIGOB  20    3", copy.socket);
+        FAIL() << "no error";
+    } catch (const OffBoardMoveError& error) {
+        EXPECT_EQ(error.x(), 20);
+        EXPECT_EQ(error.y(), 3);
+        EXPECT_EQ(error.boardSize(), 6);
+    }
 }
 
 struct UnreadableCase {
     std::string text;
-    std::string sideAfter;
+    Side sideAfter;
     std::string error;
 };
 
 TEST(MatchHandlerTest, UnreadableMovesStopAfterTheLetterAndLeaveTheBoard)
 {
     const std::vector<UnreadableCase> cases{
-        {"AIGOB  ab    3", BlackText, "'  ab' is not a valid integer value"},
-        {"AIGOW   3   1x", WhiteText, "'  1x' is not a valid integer value"},
-        {"AIGOB   3", BlackText, "'' is not a valid integer value"},
-        {"AIGOB", BlackText, "'' is not a valid integer value"},
-        {"AIGO", "typed", "'' is not a valid integer value"},
+        {"AIGOB  ab    3", Side::Black, "'  ab' is not a valid integer value"},
+        {"AIGOW   3   1x", Side::White, "'  1x' is not a valid integer value"},
+        {"AIGOB   3", Side::Black, "'' is not a valid integer value"},
+        {"AIGOB", Side::Black, "'' is not a valid integer value"},
+        {"AIGO", Side::White, "'' is not a valid integer value"},
     };
     for (const auto& [text, sideAfter, expectedError] : cases) {
         SCOPED_TRACE(text);
-        Copy copy(StartPosition(6));
-        copy.host.side = "typed";
+        Copy copy(StartPosition(6), Side::White);
+        copy.host.typedSide = "typed";
         EXPECT_EQ(ThrownText<ConversionError>([&] { copy.handler.clientRead(text, copy.socket); }),
                   expectedError);
-        EXPECT_EQ(copy.host.side, sideAfter);
-        EXPECT_EQ(FormatBoardText(copy.model), StartSix);
+        EXPECT_EQ(copy.game.sideToMove(), sideAfter);
+        EXPECT_EQ(copy.host.typedSide.empty(), text.size() > 4);
+        EXPECT_EQ(FormatBoardText(copy.model()), StartSix);
         EXPECT_TRUE(copy.socket.sent.empty());
         // The failed message leaves nothing behind: the next one is handled.
         copy.handler.clientRead("AIGOB   1    3", copy.socket);
@@ -225,12 +234,12 @@ TEST(MatchHandlerTest, MoveThatFillsTheBoardIsSentAndThePartnerOnlyShowsTheResul
     Copy mover(ParseBoardText("BBBB/BBBB/BBBB/W..B", 4));
     mover.handler.serverRead("AIGOW   2    3", mover.socket);
     EXPECT_EQ(mover.socket.sent, std::vector<std::string>{"AIGOB   1    3"});
-    EXPECT_EQ(mover.host.statuses.back(), texts::BlackWins);
+    EXPECT_EQ(mover.host.statuses.back(), ResultStatus(Black));
 
     Copy partner(ParseBoardText("BBBB/BBBB/BBBB/W.WB", 4));
     partner.handler.clientRead(mover.socket.sent.front(), partner.socket);
-    EXPECT_EQ(partner.model.board, mover.model.board);
-    EXPECT_EQ(partner.host.statuses.back(), texts::BlackWins);
+    EXPECT_EQ(partner.model().board, mover.model().board);
+    EXPECT_EQ(partner.host.statuses.back(), ResultStatus(Black));
     EXPECT_TRUE(partner.socket.sent.empty());
 }
 
@@ -238,10 +247,12 @@ TEST(MatchHandlerTest, NoReplyWhenTheComputerHasNoMove)
 {
     Copy copy(ParseBoardText("BBBB/BBBB/BBW./....", 4));
     copy.handler.serverRead("AIGOB   3    2", copy.socket);
-    EXPECT_EQ(FormatBoardText(copy.model), "BBBB/BBBB/BBBB/....");
+    EXPECT_EQ(FormatBoardText(copy.model()), "BBBB/BBBB/BBBB/....");
     EXPECT_TRUE(copy.socket.sent.empty());
-    EXPECT_EQ(copy.host.side, BlackText);
-    EXPECT_EQ(copy.host.statuses.back(), BlackText + std::string(texts::ToMove));
+    EXPECT_EQ(copy.game.sideToMove(), Side::Black);
+    EXPECT_EQ(copy.host.statuses.back(), TurnStatus(Side::Black));
+    // The partner's move and the computer's pass are both in the game.
+    EXPECT_EQ(copy.game.moves(), (std::vector<Move>{{Black, 3, 2, std::nullopt}, Move::Pass(White)}));
 }
 
 struct IgnoredCase {
@@ -260,10 +271,11 @@ TEST(MatchHandlerTest, TextsThatNameNoMessageForTheRoleAreIgnored)
     for (const auto& [read, text] : cases) {
         SCOPED_TRACE(text);
         Copy copy(StartPosition(6));
-        copy.host.side = "typed";
+        copy.host.typedSide = "typed";
         (copy.handler.*read)(text, copy.socket);
-        EXPECT_EQ(FormatBoardText(copy.model), StartSix);
-        EXPECT_EQ(copy.host.side, "typed");
+        EXPECT_EQ(FormatBoardText(copy.model()), StartSix);
+        EXPECT_EQ(copy.host.typedSide, "typed");
+        EXPECT_EQ(copy.host.sideChanges, 0);
         EXPECT_TRUE(copy.host.statuses.empty());
         EXPECT_TRUE(copy.host.sizeSettings.empty());
         EXPECT_EQ(copy.host.draws, 0);
@@ -277,7 +289,7 @@ TEST(MatchHandlerTest, MessageArrivingWhileOneIsHandledIsIgnored)
     RecordingConnection other;
     copy.host.onPendingEvents = [&] { copy.handler.serverRead("AIGOW   0    0", other); };
     copy.handler.serverRead("AIGOB   1    3", copy.socket);
-    EXPECT_EQ(copy.model.board.at(0, 0), Empty);
+    EXPECT_EQ(copy.model().board.at(0, 0), Empty);
     EXPECT_TRUE(other.sent.empty());
     ExpectReplyPlayed(copy, White);
 }
@@ -289,25 +301,31 @@ bool Pass(Copy& from, Copy& to, Read read)
     const std::size_t drawn = to.host.drawnBoards.size();
     const std::size_t sent = to.socket.sent.size();
     (to.handler.*read)(from.socket.sent.back(), to.socket);
-    EXPECT_EQ(to.host.drawnBoards.at(drawn), FormatBoardText(from.model));
+    EXPECT_EQ(to.host.drawnBoards.at(drawn), FormatBoardText(from.model()));
     return to.socket.sent.size() > sent;
 }
 
 TEST(MatchHandlerTest, TwoCopiesPlayAMatchToItsEndOnTheSameBoard)
 {
-    Copy server(StartPosition(6));
+    Copy server(StartPosition(6), Side::White);
     Copy client(StartPosition(4));
     server.host.depth = 1;
     client.host.depth = 2;
-    server.host.side = WhiteText;
     server.handler.serverClientConnected(server.socket);
     int moves = 0;
     while (Pass(moves % 2 == 0 ? server : client, moves % 2 == 0 ? client : server,
                 moves % 2 == 0 ? &MatchHandler::clientRead : &MatchHandler::serverRead))
         ++moves;
-    EXPECT_EQ(client.model.board, server.model.board);
+    EXPECT_EQ(client.model().board, server.model().board);
     EXPECT_EQ(client.host.statuses.back(), server.host.statuses.back());
-    EXPECT_NE(BoardResult(server.model), Undecided) << moves << " moves";
+    EXPECT_NE(BoardResult(server.model()), Undecided) << moves << " moves";
+    // Both games hold every move of the match, in the same order.
+    EXPECT_EQ(client.game.moves().size(), static_cast<std::size_t>(moves));
+    EXPECT_EQ(server.game.moves().size(), static_cast<std::size_t>(moves));
+    for (std::size_t i = 0; i < client.game.moves().size(); ++i) {
+        EXPECT_EQ(client.game.moves()[i].x, server.game.moves()[i].x) << i;
+        EXPECT_EQ(client.game.moves()[i].y, server.game.moves()[i].y) << i;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "board/Texts.h"
 #include "net/MatchMessages.h"
 #include "support/ThrownText.h"
 
@@ -21,11 +20,11 @@ struct WrittenCase {
 TEST(MatchMessagesTest, WritesBothMessagesByteForByte)
 {
     const std::vector<WrittenCase> cases{
-        {InitMessage(6, texts::WhiteSide), "\x49\x4E\x49\x54\x20\x20\x20\x20\x36\x20\xA5\xD5"},
-        {InitMessage(20, texts::BlackSide), "\x49\x4E\x49\x54\x20\x20\x20\x32\x30\x20\xB6\xC2"},
+        {InitMessage(6, WhiteSideText), "\x49\x4E\x49\x54\x20\x20\x20\x20\x36\x20\xA5\xD5"},
+        {InitMessage(20, BlackSideText), "\x49\x4E\x49\x54\x20\x20\x20\x32\x30\x20\xB6\xC2"},
         {InitMessage(6, "typed side"), "INIT    6 typed side"},
         {InitMessage(6, ""), "INIT    6 "},
-        {InitMessage(12345, texts::BlackSide), "INIT 12345 \xB6\xC2"},
+        {InitMessage(12345, BlackSideText), "INIT 12345 \xB6\xC2"},
         {MoveMessage('B', 3, 1), "\x41\x49\x47\x4F\x42\x20\x20\x20\x33\x20\x20\x20\x20\x31"},
         {MoveMessage('W', 0, 19), "\x41\x49\x47\x4F\x57\x20\x20\x20\x30\x20\x20\x20\x31\x39"},
     };

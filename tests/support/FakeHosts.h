@@ -8,6 +8,11 @@
 
 namespace reversi::testing {
 
+// How the recording hosts write down a status line: "progress 13", "result B", "turn W".
+inline std::string ProgressStatus(int percent) { return "progress " + std::to_string(percent); }
+inline std::string ResultStatus(char result) { return std::string("result ") + result; }
+inline std::string TurnStatus(Side side) { return std::string("turn ") + Colour(side); }
+
 // A window stand-in that records what the search and the computer's turn show. `Host` is the
 // window interface it stands in for: TurnHost, or one that extends it.
 template <class Host = TurnHost>
@@ -15,19 +20,20 @@ class BasicRecordingHost : public Host {
 public:
     int depth = 4;
     bool trace = false;
-    std::string side = "\xB6\xC2";  // 黑
+    // Every status line, in order, as the functions above write them.
     std::vector<std::string> statuses;
-    std::vector<std::string> evaluations;
+    std::vector<int> evaluations;
     std::vector<int> pauses;
     int draws = 0;
     int pendingEventRuns = 0;
+    int sideChanges = 0;
     bool stop = false;
     // Runs whenever the host lets pending events run, as a window would run queued input.
     std::function<void()> onPendingEvents;
 
     int depthSetting() override { return depth; }
     bool traceOn() override { return trace; }
-    void showStatus(std::string_view big5) override { statuses.emplace_back(big5); }
+    void showProgress(int percent) override { statuses.push_back(ProgressStatus(percent)); }
     void drawBoard() override
     {
         ++draws;
@@ -40,9 +46,10 @@ public:
             onPendingEvents();
     }
     bool stopRequested() override { return stop; }
-    std::string sideText() override { return side; }
-    void setSideText(std::string_view big5) override { side = big5; }
-    void showEvaluation(std::string_view big5) override { evaluations.emplace_back(big5); }
+    void showEvaluation(int score) override { evaluations.push_back(score); }
+    void showResult(char result) override { statuses.push_back(ResultStatus(result)); }
+    void showTurn(Side side) override { statuses.push_back(TurnStatus(side)); }
+    void sideToMoveChanged() override { ++sideChanges; }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 };
 

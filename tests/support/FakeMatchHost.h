@@ -1,8 +1,9 @@
 #pragma once
 
 #include "board/BoardText.h"
-#include "board/Texts.h"
+#include "board/Game.h"
 #include "net/MatchHandler.h"
+#include "net/MatchMessages.h"
 #include "support/FakeHosts.h"
 
 #include <algorithm>
@@ -11,15 +12,18 @@
 
 namespace reversi::testing {
 
-// A window stand-in for the network roles: a size box that holds its value within 4..20 and a
-// NewBoard on the shared model, and a record of every board drawn.
+// A window stand-in for the network roles: a size box that holds its value within 4..20, a new
+// board that starts a new game on the shared one, a side selector that may hold a typed text,
+// and a record of every board drawn.
 class FakeMatchHost : public BasicRecordingHost<MatchHost> {
 public:
-    explicit FakeMatchHost(BoardModel& model) : model_(model) {}
+    explicit FakeMatchHost(Game& game) : game_(game) {}
 
     int sizeBox = 6;
     std::vector<int> sizeSettings;
     int newBoards = 0;
+    // Text typed into the side selector; empty while it shows the side to move.
+    std::string typedSide;
     // The position at every drawBoard, in board text notation.
     std::vector<std::string> drawnBoards;
 
@@ -31,19 +35,31 @@ public:
     void newBoard() override
     {
         ++newBoards;
-        model_.ResetBoard(sizeBox);
+        BoardModel start = game_.board();
+        start.ResetBoard(sizeBox);
+        start.InitDirections();
+        game_ = Game(start, Side::Black);
         drawBoard();
-        side = texts::BlackSide;
-        model_.InitDirections();
+    }
+    std::string initSideText() override
+    {
+        return typedSide.empty() ? std::string(SideText(game_.sideToMove())) : typedSide;
+    }
+    void showClientConnected() override { statuses.emplace_back("client connected"); }
+    void showConnectedToServer() override { statuses.emplace_back("connected to server"); }
+    void sideToMoveChanged() override
+    {
+        typedSide.clear();
+        BasicRecordingHost::sideToMoveChanged();
     }
     void drawBoard() override
     {
-        drawnBoards.push_back(FormatBoardText(model_));
+        drawnBoards.push_back(FormatBoardText(game_.board()));
         BasicRecordingHost::drawBoard();
     }
 
 private:
-    BoardModel& model_;
+    Game& game_;
 };
 
 // Where a handler's replies go: records them, and sends nothing once closed.
