@@ -1,8 +1,5 @@
 #include "ui/Platform.h"
 
-#include "board/Texts.h"
-#include "ui/Big5.h"
-
 #include <QCoreApplication>
 #include <QThread>
 
@@ -20,7 +17,7 @@ void Platform::pause(int milliseconds)
 
 void Platform::messageBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, FromBig5(texts::Title), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, tr("黑白棋"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -28,7 +25,7 @@ void Platform::showError(QWidget* parent, const QString& text)
 {
     if (!errorBox_) {
         errors_.clear();
-        errorBox_ = new QMessageBox(QMessageBox::Critical, FromBig5(texts::Title), {},
+        errorBox_ = new QMessageBox(QMessageBox::Critical, tr("黑白棋"), {},
                                     QMessageBox::Ok, parent);
         errorBox_->setAttribute(Qt::WA_DeleteOnClose);
         errorBox_->setWindowModality(Qt::ApplicationModal);

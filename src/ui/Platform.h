@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace reversi {
 // events run, holding the thread for a moment, the modal message box and the error display. The
 // program uses these real ones; tests and the headless mode replace the slow and the modal ones.
 class Platform {
+    Q_DECLARE_TR_FUNCTIONS(Platform)
+
 public:
     virtual ~Platform() = default;
 

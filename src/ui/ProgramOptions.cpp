@@ -41,7 +41,11 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
                                   QStringLiteral("n"));
     const QCommandLineOption depth(QStringLiteral("depth"), QStringLiteral("Search depth, 0..20."),
                                    QStringLiteral("d"));
-    parser.addOptions({headless, server, client, port, size, depth});
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Language of the window: zh_TW (Traditional Chinese) or en "
+                                                 "(English). Default: from the locale (LANGUAGE, LC_ALL, LANG)."),
+                                  QStringLiteral("language"));
+    parser.addOptions({headless, server, client, port, size, depth, lang});
 
     exitCode = UsageError;
     const auto fail = [&](const QString& problem) {
@@ -76,6 +80,8 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         return fail(QStringLiteral("--size takes a number from 4 to 20."));
     if (parser.isSet(depth) && !(options.depth = IntegerIn(parser.value(depth), 0, 20)))
         return fail(QStringLiteral("--depth takes a number from 0 to 20."));
+    if (parser.isSet(lang) && !(options.language = LanguageNamed(parser.value(lang))))
+        return fail(QStringLiteral("--lang takes zh_TW or en."));
     return options;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Translations.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,8 @@ struct ProgramOptions {
     int port = DefaultPort;
     std::optional<int> size;
     std::optional<int> depth;
+    // The window's language when --lang names one; otherwise the locale's.
+    std::optional<Language> language;
 };
 
 // Reads the arguments (the program name first). On bad input or --help it returns nothing and

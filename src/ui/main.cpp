@@ -1,15 +1,11 @@
-#include "net/ClientSocket.h"
-#include "net/ServerSocket.h"
 #include "ui/Big5.h"
 #include "ui/HeadlessPlatform.h"
+#include "ui/MainWindow.h"
 #include "ui/Platform.h"
 #include "ui/ProgramOptions.h"
-#include "ui/SpinEdit.h"
-#include "ui/TForm1.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QLineEdit>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -27,28 +23,23 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
-// Sets the controls the options name and starts the role as its button would.
-void Apply(const ProgramOptions& options, reversi::TForm1& form)
+// Sets what the options name and starts the role as its button would.
+void Apply(const ProgramOptions& options, reversi::MainWindow& window)
 {
-    form.ServerSocket1->setPort(static_cast<quint16>(options.port));
-    form.ClientSocket1->setPort(static_cast<quint16>(options.port));
-    if (options.size) {
-        form.SpinEdit1->setValue(*options.size);
-        form.BitBtn1Click();
-    }
+    window.setPort(static_cast<quint16>(options.port));
+    if (options.size)
+        window.startNewBoardOfSize(*options.size);
     if (options.depth)
-        form.SpinEdit2->setValue(*options.depth);
+        window.setDepth(*options.depth);
     if (options.role == ProgramOptions::Role::Server)
-        form.BitBtn4Click();
-    if (options.role == ProgramOptions::Role::Client) {
-        form.Edit1->setText(options.serverHost);
-        form.BitBtn5Click();
-    }
+        window.startServer();
+    if (options.role == ProgramOptions::Role::Client)
+        window.startClient(options.serverHost);
 }
 
-void PrintCaptions(reversi::TForm1& form)
+void PrintCaptions(reversi::MainWindow& window)
 {
-    QObject::connect(&form, &reversi::TForm1::statusChanged, [](const QString& status) {
+    QObject::connect(&window, &reversi::MainWindow::statusChanged, [](const QString& status) {
         std::printf("%s\n", status.toUtf8().constData());
         std::fflush(stdout);
     });
@@ -73,7 +64,7 @@ int main(int argc, char** argv)
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("reversi"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/reversi.svg")));
+    const reversi::Translations translations(options->language.value_or(reversi::LocaleLanguage()));
     if (!reversi::Big5Available()) {
         const char* problem = "This Qt build cannot convert Big5 (code page 950) texts; install a Qt built with ICU.";
         std::fprintf(stderr, "%s\n", problem);
@@ -84,10 +75,10 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<reversi::Platform> platform =
         options->headless ? std::make_unique<reversi::HeadlessPlatform>() : std::make_unique<reversi::Platform>();
-    reversi::TForm1 Form1(*platform);
+    reversi::MainWindow window(*platform);
     if (options->headless)
-        PrintCaptions(Form1);
-    Form1.show();
-    Apply(*options, Form1);
+        PrintCaptions(window);
+    window.show();
+    Apply(*options, window);
     return QApplication::exec();
 }

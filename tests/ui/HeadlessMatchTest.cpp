@@ -5,7 +5,10 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTest>
+
+#include <memory>
 
 namespace reversi {
 namespace {
@@ -14,13 +17,16 @@ using testing::Results;
 
 const QString ServerReady = QStringLiteral("電腦對戰(Server)準備好了");
 
-// One headless copy of the program, its captions collected line by line.
+// One headless copy of the program, its captions collected line by line. It speaks Chinese
+// unless the arguments choose another language.
 class HeadlessProgram {
 public:
     explicit HeadlessProgram(const QStringList& arguments)
     {
         process_.setProgram(QStringLiteral(REVERSI_PROGRAM));
-        process_.setArguments(QStringList{QStringLiteral("--headless")} + arguments);
+        process_.setArguments(QStringList{QStringLiteral("--headless"), QStringLiteral("--lang"),
+                                          QStringLiteral("zh_TW")} +
+                              arguments);
         process_.start();
     }
 
@@ -43,10 +49,10 @@ public:
         return QTest::qWaitFor([&] { return captions().contains(caption); }, testing::WaitMs);
     }
 
-    bool ended()
+    bool ended(const QStringList& results = Results)
     {
         const QStringList lines = captions();
-        return !lines.isEmpty() && Results.contains(lines.back());
+        return !lines.isEmpty() && results.contains(lines.back());
     }
 
 private:
@@ -69,6 +75,83 @@ TEST(HeadlessMatchTest, TwoCopiesPlayAMatchOverLoopback)
     EXPECT_EQ(server.captions().back(), client.captions().back());
     EXPECT_TRUE(client.captions().contains(QStringLiteral("連上Server")));
     EXPECT_TRUE(server.captions().contains(QStringLiteral("Client連上")));
+}
+
+// Passes a match's bytes between a client and a server and keeps what went each way.
+class RecordingRelay {
+public:
+    explicit RecordingRelay(quint16 serverPort) : serverPort_(serverPort)
+    {
+        listener_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&listener_, &QTcpServer::newConnection, [this] { relay(); });
+    }
+
+    quint16 port() const { return listener_.serverPort(); }
+
+    QByteArray toClient;
+    QByteArray toServer;
+
+private:
+    void relay()
+    {
+        client_.reset(listener_.nextPendingConnection());
+        client_->setParent(nullptr);
+        server_ = std::make_unique<QTcpSocket>();
+        server_->connectToHost(QHostAddress::LocalHost, serverPort_);
+        QObject::connect(client_.get(), &QTcpSocket::readyRead, [this] { pass(*client_, *server_, toServer); });
+        QObject::connect(server_.get(), &QTcpSocket::readyRead, [this] { pass(*server_, *client_, toClient); });
+    }
+
+    static void pass(QTcpSocket& from, QTcpSocket& to, QByteArray& record)
+    {
+        const QByteArray bytes = from.readAll();
+        record += bytes;
+        to.write(bytes);
+    }
+
+    quint16 serverPort_;
+    QTcpServer listener_;
+    std::unique_ptr<QTcpSocket> client_;
+    std::unique_ptr<QTcpSocket> server_;
+};
+
+struct MatchBytes {
+    QByteArray toClient;
+    QByteArray toServer;
+};
+
+// A whole match between a server and a client speaking the given languages, through a relay.
+MatchBytes PlayMatchIn(const QString& serverLanguage, const QString& clientLanguage)
+{
+    const QStringList results{QStringLiteral("黑勝"), QStringLiteral("白勝"), QStringLiteral("平手"),
+                              QStringLiteral("Black wins"), QStringLiteral("White wins"), QStringLiteral("Draw")};
+    const QString port = QString::number(testing::DeadPort());
+    HeadlessProgram server({QStringLiteral("--lang"), serverLanguage, QStringLiteral("--server"),
+                            QStringLiteral("--port"), port, QStringLiteral("--size"), QStringLiteral("6"),
+                            QStringLiteral("--depth"), QStringLiteral("1")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.captions().isEmpty(); }, testing::WaitMs));
+    RecordingRelay relay(port.toUShort());
+    HeadlessProgram client({QStringLiteral("--lang"), clientLanguage, QStringLiteral("--client"),
+                            QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(relay.port()),
+                            QStringLiteral("--depth"), QStringLiteral("2")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.ended(results) && client.ended(results); },
+                                6 * testing::WaitMs))
+        << server.captions().join(' ').toStdString() << "\n"
+        << client.captions().join(' ').toStdString();
+    return {relay.toClient, relay.toServer};
+}
+
+TEST(HeadlessMatchTest, TheWireCarriesTheSameBytesWhateverLanguageTheCopiesSpeak)
+{
+    const MatchBytes chinese = PlayMatchIn(QStringLiteral("zh_TW"), QStringLiteral("zh_TW"));
+    ASSERT_TRUE(chinese.toClient.startsWith(QByteArray("INIT    6 \xA5\xD5"))) << chinese.toClient.toStdString();
+    ASSERT_GT(chinese.toServer.size(), 14 * 5);
+    const MatchBytes englishServer = PlayMatchIn(QStringLiteral("en"), QStringLiteral("zh_TW"));
+    EXPECT_EQ(englishServer.toClient, chinese.toClient);
+    EXPECT_EQ(englishServer.toServer, chinese.toServer);
+    const MatchBytes englishClient = PlayMatchIn(QStringLiteral("zh_TW"), QStringLiteral("en"));
+    EXPECT_EQ(englishClient.toClient, chinese.toClient);
+    EXPECT_EQ(englishClient.toServer, chinese.toServer);
 }
 
 TEST(HeadlessMatchTest, ErrorsGoToStandardError)

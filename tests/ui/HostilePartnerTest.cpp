@@ -1,6 +1,5 @@
 #include "board/BoardText.h"
 #include "board/Rules.h"
-#include "board/Texts.h"
 #include "engine/Search.h"
 #include "net/MatchHandler.h"
 #include "net/MatchMessages.h"
@@ -11,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
+#include <QSpinBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
@@ -56,7 +55,7 @@ protected:
     {
         role_ = role;
         if (role == Role::Server)
-            ASSERT_NE(window.startServer(), 0);
+            ASSERT_NE(program.startServer(), 0);
         else
             ASSERT_TRUE(fakeServer_.listen(QHostAddress::LocalHost, 0));
         connectPartner();
@@ -83,8 +82,8 @@ protected:
         ASSERT_EQ(reply.size(), 14) << "no answer to " << move << " on " << FormatBoardText(before);
         EXPECT_EQ(reply.left(5), QByteArray("AIGO") + Opponent(partnerColour));
         EXPECT_EQ(board(), Played(before, {move, Reply(reply)}));
-        EXPECT_FALSE(window.form.moveRunning());
-        EXPECT_TRUE(window.form.BitBtn2->isEnabled());
+        EXPECT_FALSE(program.window.moveRunning());
+        EXPECT_TRUE(program.driver.isEnabled("computerMoveButton"));
     }
 
     // Sends `bytes` and waits until the window has read them all, and so handled them.
@@ -122,19 +121,19 @@ protected:
     }
 
     // The caption shows the search's progress.
-    bool computerThinks() const { return window.form.windowTitle().startsWith(QStringLiteral("電腦思考")); }
-    const BoardModel& model() const { return window.form.boardModel(); }
-    std::string board() const { return window.board(); }
-    const QStringList& errors() const { return window.platform.errors; }
+    bool computerThinks() const { return program.driver.caption().startsWith(QStringLiteral("電腦思考")); }
+    const BoardModel& model() const { return program.window.game().board(); }
+    std::string board() const { return program.board(); }
+    const QStringList& errors() const { return program.platform.errors; }
 
     SocketComponent* component() const
     {
         if (role_ == Role::Server)
-            return window.form.ServerSocket1;
-        return window.form.ClientSocket1;
+            return program.serverSocket();
+        return program.clientSocket();
     }
 
-    testing::Window window{1};
+    testing::Window program{1};
     std::unique_ptr<QTcpSocket> partner;
     // The window's end of the connection to the partner.
     std::shared_ptr<SocketConnection> windowEnd;
@@ -143,26 +142,26 @@ protected:
 private:
     void connectToServerWindow()
     {
-        QSignalSpy accepted(window.form.ServerSocket1, &ServerSocket::clientConnected);
-        const std::string side = ToBig5(window.form.ComboBox1->currentText());
-        partner = testing::ConnectedPeer(window.form.ServerSocket1->serverPort());
+        QSignalSpy accepted(program.serverSocket(), &ServerSocket::clientConnected);
+        const std::string side = ToBig5(program.driver.sideShown());
+        partner = testing::ConnectedPeer(program.window.serverPort());
         ASSERT_TRUE(partner);
         ASSERT_TRUE(testing::WaitForCount(accepted, 1));
         windowEnd = testing::ConnectionOf(accepted.at(0));
         ASSERT_EQ(Receive(*partner, 12), Bytes(InitMessage(model().BoardSize, side)));
-        partnerColour = side == texts::BlackSide ? White : Black;
+        partnerColour = side == BlackSideText ? White : Black;
     }
 
     void connectClientWindow()
     {
-        window.startClient(fakeServer_.serverPort());
+        program.startClient(fakeServer_.serverPort());
         ASSERT_TRUE(fakeServer_.waitForNewConnection(WaitMs));
         partner.reset(fakeServer_.nextPendingConnection());
         partner->setParent(nullptr);
-        const auto connected = [&] { return window.form.windowTitle() == QStringLiteral("連上Server"); };
+        const auto connected = [&] { return program.driver.caption() == QStringLiteral("連上Server"); };
         ASSERT_TRUE(QTest::qWaitFor(connected, WaitMs));
-        QSignalSpy reads(window.form.ClientSocket1, &SocketComponent::textArrived);
-        partner->write(Bytes(InitMessage(6, texts::WhiteSide)));
+        QSignalSpy reads(program.clientSocket(), &SocketComponent::textArrived);
+        partner->write(Bytes(InitMessage(6, WhiteSideText)));
         ASSERT_TRUE(Receive(*partner, 14).startsWith("AIGOB"));
         windowEnd = testing::ConnectionOf(reads.at(0));
         partnerColour = White;
@@ -231,7 +230,9 @@ TEST_P(PartnerTest, SixtyFourKibibytesOfRandomBytesAreIgnored)
 TEST_P(PartnerTest, MovesOffTheBoardOrUnreadableAreShownAndLeaveTheBoard)
 {
     const std::string keyword = std::string(MoveKeyword) + partnerColour;
-    const auto offBoard = [](int x, int y) { return FromBig5(OffBoardMoveError(x, y, 6).what()); };
+    const auto offBoard = [](int x, int y) {
+        return QStringLiteral("對方傳來的棋步 (%1, %2) 不在 6 x 6 的棋盤上，已略過。請兩邊重新開始對戰。").arg(x).arg(y);
+    };
     const struct {
         std::string text;
         QString error;
@@ -251,7 +252,7 @@ TEST_P(PartnerTest, MovesOffTheBoardOrUnreadableAreShownAndLeaveTheBoard)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string before = board();
-        window.platform.errors.clear();
+        program.platform.errors.clear();
         deliver(c.text);
         EXPECT_EQ(errors(), QStringList{c.error});
         EXPECT_EQ(board(), before);
@@ -294,7 +295,7 @@ TEST_P(ForeignLetterTest, GoesOnTheBoardAndIsAnswered)
 TEST_P(PartnerTest, PartnerThatLeavesWhileTheComputerThinksIsNotReported)
 {
     bool left = false;
-    window.platform.onPendingEvents = [&] {
+    program.platform.onPendingEvents = [&] {
         if (left || !computerThinks())
             return;
         left = true;
@@ -303,8 +304,8 @@ TEST_P(PartnerTest, PartnerThatLeavesWhileTheComputerThinksIsNotReported)
     };
     const std::string move = partnerMove();
     partner->write(Bytes(move));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return left && !window.form.moveRunning(); }, WaitMs));
-    window.platform.onPendingEvents = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left && !program.window.moveRunning(); }, WaitMs));
+    program.platform.onPendingEvents = nullptr;
     EXPECT_EQ(model().board.at(ConvertNumber(CutField(move, MoveXField)), ConvertNumber(CutField(move, MoveYField))),
               partnerColour);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
@@ -314,14 +315,14 @@ TEST_P(PartnerTest, PartnerThatLeavesWhileTheComputerThinksIsNotReported)
 
 TEST_F(ClientPartnerTest, InitMessageInTheMiddleStartsANewBoardAndTheClientOpensAgain)
 {
-    partner->write(Bytes(InitMessage(8, texts::BlackSide)));
+    partner->write(Bytes(InitMessage(8, BlackSideText)));
     const QByteArray reply = Receive(*partner, 14);
     ASSERT_TRUE(reply.startsWith("AIGOW")) << reply.toStdString();
     BoardModel start;
     start.ResetBoard(8);
     start.InitDirections();
     EXPECT_EQ(board(), Played(start, {Reply(reply)}));
-    EXPECT_EQ(window.form.SpinEdit1->value(), 8);
+    EXPECT_EQ(program.driver.control<QSpinBox>("boardSizeBox")->value(), 8);
     partnerColour = Black;
     expectMatchGoesOn();
 }
@@ -329,7 +330,7 @@ TEST_F(ClientPartnerTest, InitMessageInTheMiddleStartsANewBoardAndTheClientOpens
 TEST_F(ServerPartnerTest, InitMessageInTheMiddleIsIgnored)
 {
     const std::string before = board();
-    deliver(InitMessage(8, texts::BlackSide));
+    deliver(InitMessage(8, BlackSideText));
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(errors().isEmpty());
     expectMatchGoesOn();
@@ -338,24 +339,24 @@ TEST_F(ServerPartnerTest, InitMessageInTheMiddleIsIgnored)
 TEST_F(ServerPartnerTest, HundredClientsConnectingDuringAMoveEachGetTheirInitMessage)
 {
     std::vector<std::unique_ptr<QTcpSocket>> clients;
-    window.platform.onPendingEvents = [&] {
+    program.platform.onPendingEvents = [&] {
         if (!clients.empty() || !computerThinks())
             return;
         for (int i = 0; i < 100; ++i) {
             clients.push_back(std::make_unique<QTcpSocket>());
-            clients.back()->connectToHost(QHostAddress::LocalHost, window.form.ServerSocket1->serverPort());
+            clients.back()->connectToHost(QHostAddress::LocalHost, program.window.serverPort());
         }
     };
     const BoardModel before = model();
     const std::string move = partnerMove();
     partner->write(Bytes(move));
     const QByteArray reply = Receive(*partner, 14);
-    window.platform.onPendingEvents = nullptr;
+    program.platform.onPendingEvents = nullptr;
     ASSERT_EQ(reply.size(), 14);
     ASSERT_EQ(clients.size(), 100u);
     EXPECT_EQ(board(), Played(before, {move, Reply(reply)}));
     // Held until the move had ended: they carry the side to move after it.
-    const QByteArray init = Bytes(InitMessage(6, ToBig5(window.form.ComboBox1->currentText())));
+    const QByteArray init = Bytes(InitMessage(6, ToBig5(program.driver.sideShown())));
     for (const auto& client : clients)
         EXPECT_EQ(Receive(*client, init.size()), init);
     expectMatchGoesOn();
@@ -363,20 +364,20 @@ TEST_F(ServerPartnerTest, HundredClientsConnectingDuringAMoveEachGetTheirInitMes
 
 TEST_F(ServerPartnerTest, FloodOfErrorsFillsOneBoxAndTheWindowStaysUsable)
 {
-    window.platform.showErrorBox = true;
+    program.platform.showErrorBox = true;
     for (int x = 100; x < 200; ++x)
         ASSERT_NO_FATAL_FAILURE(deliver(MoveMessage(partnerColour, x, 0)));
     const quint16 deadPort = testing::DeadPort();
     for (int attempt = 1; attempt <= 5; ++attempt) {
-        window.startClient(deadPort);
+        program.startClient(deadPort);
         ASSERT_TRUE(QTest::qWaitFor([&] { return errors().size() == 100 + attempt; }, WaitMs));
     }
-    const QList<QMessageBox*> boxes = window.form.findChildren<QMessageBox*>();
+    const QList<QMessageBox*> boxes = program.window.findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.front()->isVisible());
     EXPECT_EQ(boxes.front()->text(), errors().mid(errors().size() - 8).join(QStringLiteral("\n\n")));
-    EXPECT_TRUE(window.form.BitBtn4->isEnabled());
-    EXPECT_TRUE(window.form.ServerSocket1->isActive());
+    EXPECT_TRUE(program.driver.isEnabled("serverButton"));
+    EXPECT_TRUE(program.serverSocket()->isActive());
     boxes.front()->close();
     expectMatchGoesOn();
 }
@@ -394,14 +395,14 @@ TEST_F(MatchWithPartner, FailedClientAttemptsAreShownAndANewOneWorks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.host.toStdString());
-        window.platform.errors.clear();
-        window.startClient(deadPort, c.host);
+        program.platform.errors.clear();
+        program.startClient(deadPort, c.host);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !errors().isEmpty(); }, WaitMs));
         EXPECT_EQ(errors().size(), 1);
         for (const QString& part : c.named)
             EXPECT_TRUE(errors().front().contains(part)) << errors().front().toStdString();
-        EXPECT_FALSE(window.form.ClientSocket1->isActive());
-        EXPECT_TRUE(window.form.BitBtn5->isEnabled());
+        EXPECT_FALSE(program.clientSocket()->isActive());
+        EXPECT_TRUE(program.driver.isEnabled("clientButton"));
     }
     ASSERT_NO_FATAL_FAILURE(start(Role::Client));
     expectMatchGoesOn();

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "board/BoardText.h"
 #include "net/ClientSocket.h"
 #include "net/ServerSocket.h"
-#include "ui/SpinEdit.h"
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 #include "FakePlatform.h"
+#include "WindowDriver.h"
 
 #include <QByteArray>
-#include <QLineEdit>
 #include <QStringList>
 
 #include <string>
@@ -27,30 +25,33 @@ inline QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), 
 template <class PlatformType = FakePlatform>
 struct BasicWindow {
     PlatformType platform;
-    TForm1 form{platform};
+    MainWindow window{platform};
+    WindowDriver driver{window};
 
     explicit BasicWindow(int depth)
     {
-        form.SpinEdit2->setValue(depth);
-        form.show();
+        driver.setDepth(depth);
+        window.show();
     }
 
-    std::string board() const { return FormatBoardText(form.boardModel()); }
+    std::string board() const { return driver.board(); }
+    ServerSocket* serverSocket() const { return driver.control<ServerSocket>("serverSocket"); }
+    ClientSocket* clientSocket() const { return driver.control<ClientSocket>("clientSocket"); }
 
     // Presses the server button; the port listened on.
     quint16 startServer()
     {
-        form.ServerSocket1->setPort(0);
-        form.BitBtn4Click();
-        return form.ServerSocket1->serverPort();
+        window.setPort(0);
+        driver.pressServer();
+        return window.serverPort();
     }
 
     // Presses the client button with `host` in the address box.
     void startClient(quint16 port, const QString& host = QStringLiteral("127.0.0.1"))
     {
-        form.ClientSocket1->setPort(port);
-        form.Edit1->setText(host);
-        form.BitBtn5Click();
+        window.setPort(port);
+        driver.typeAddress(host);
+        driver.pressClient();
     }
 };
 

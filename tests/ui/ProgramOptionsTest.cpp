@@ -27,6 +27,7 @@ TEST(ProgramOptionsTest, NoOptionsOpenTheWindowOnTheDefaultPort)
     EXPECT_EQ(options->port, 1000);
     EXPECT_FALSE(options->size);
     EXPECT_FALSE(options->depth);
+    EXPECT_FALSE(options->language);
 }
 
 TEST(ProgramOptionsTest, HeadlessRolesWithPortSizeAndDepth)
@@ -40,10 +41,11 @@ TEST(ProgramOptionsTest, HeadlessRolesWithPortSizeAndDepth)
     EXPECT_EQ(options->size, 8);
     EXPECT_EQ(options->depth, 2);
 
-    options = Parse({"--headless", "--server", "--depth=0"});
+    options = Parse({"--headless", "--server", "--depth=0", "--lang", "en"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->role, ProgramOptions::Role::Server);
     EXPECT_EQ(options->depth, 0);
+    EXPECT_EQ(options->language, Language::English);
 }
 
 TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
@@ -57,7 +59,7 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         {{"--size", "3"}, "--size"},         {{"--size", "21"}, "--size"},
         {{"--depth", "21"}, "--depth"},      {{"--server", "--client", "h"}, "one role"},
         {{"--client"}, "client"},            {{"--colour"}, "colour"},
-        {{"stray"}, "stray"},
+        {{"stray"}, "stray"},                {{"--lang", "fr"}, "--lang"},
     };
     for (const auto& c : cases) {
         QString message;

@@ -74,35 +74,35 @@ TEST(SoakTest, MatchesInARowEndWithEqualBoardsAndNoMessageLost)
     std::uniform_int_distribution depth(0, 2);
     Window server(0);
     Window client(0);
-    QSignalSpy serverReads(server.form.ServerSocket1, &SocketComponent::textArrived);
-    QSignalSpy clientReads(client.form.ClientSocket1, &SocketComponent::textArrived);
+    QSignalSpy serverReads(server.serverSocket(), &SocketComponent::textArrived);
+    QSignalSpy clientReads(client.clientSocket(), &SocketComponent::textArrived);
     // Nothing is under way once both windows are idle with equal boards: a sender has played its
     // move before the partner reads it.
     const auto ended = [&] {
-        return !clientReads.isEmpty() && !server.form.moveRunning() && !client.form.moveRunning() &&
+        return !clientReads.isEmpty() && !server.window.moveRunning() && !client.window.moveRunning() &&
                server.board() == client.board();
     };
 
     const int matches = MatchCount();
     for (int match = 0; match < matches; ++match) {
-        server.form.SpinEdit1->setValue(size(random));
-        server.form.SpinEdit2->setValue(depth(random));
-        client.form.SpinEdit2->setValue(depth(random));
-        SCOPED_TRACE(::testing::Message() << "match " << match << ": size " << server.form.SpinEdit1->value()
-                                          << ", depths " << server.form.SpinEdit2->value() << " and "
-                                          << client.form.SpinEdit2->value());
+        server.driver.setSize(size(random));
+        server.driver.setDepth(depth(random));
+        client.driver.setDepth(depth(random));
+        SCOPED_TRACE(::testing::Message() << "match " << match << ": size " << server.driver.control<QSpinBox>("boardSizeBox")->value()
+                                          << ", depths " << server.driver.control<QSpinBox>("depthBox")->value() << " and "
+                                          << client.driver.control<QSpinBox>("depthBox")->value());
         // The server button ends the last match's connection; the client button starts the next.
         const quint16 port = server.startServer();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !client.form.ClientSocket1->isActive(); }, testing::WaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !client.clientSocket()->isActive(); }, testing::WaitMs));
         serverReads.clear();
         clientReads.clear();
         client.startClient(port);
 
         ASSERT_TRUE(RunUntil(ended, 4 * testing::WaitMs)) << server.board() << "\n" << client.board();
-        const BoardModel& board = server.form.boardModel();
+        const BoardModel& board = server.window.game().board();
         if (BoardResult(board) != Undecided) {
-            EXPECT_TRUE(testing::Results.contains(server.form.windowTitle()));
-            EXPECT_EQ(client.form.windowTitle(), server.form.windowTitle());
+            EXPECT_TRUE(testing::Results.contains(server.driver.caption()));
+            EXPECT_EQ(client.driver.caption(), server.driver.caption());
         }
         // Every move put one stone down and went over as one read.
         EXPECT_EQ(Stones(board) - 4, serverReads.size() + clientReads.size() - 1);

@@ -7,11 +7,11 @@ namespace reversi {
 
 // The board picture control: a bitmap of its own size that the board drawing paints on and that
 // the control shows at 1:1, repainting itself from it. Every mouse press on it is reported.
-class BoardImage : public QWidget {
+class BoardView : public QWidget {
     Q_OBJECT
 
 public:
-    BoardImage(QWidget* parent, QSize size);
+    BoardView(QWidget* parent, QSize size);
 
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }

@@ -1,10 +1,10 @@
-#include "ui/SpinEdit.h"
+#include "ui/ClampingSpinBox.h"
 
 #include <algorithm>
 
 namespace reversi {
 
-SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
+ClampingSpinBox::ClampingSpinBox(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
 {
     setRange(minimum, maximum);
     setValue(value);
@@ -12,9 +12,9 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent) : QSpin
     setKeyboardTracking(false);
 }
 
-int SpinEdit::currentValue() const { return settle(text()); }
+int ClampingSpinBox::currentValue() const { return settle(text()); }
 
-QValidator::State SpinEdit::validate(QString& input, int&) const
+QValidator::State ClampingSpinBox::validate(QString& input, int&) const
 {
     // Whatever is typed stays in the box until it is settled; only a number in range is final.
     bool isNumber = false;
@@ -24,17 +24,17 @@ QValidator::State SpinEdit::validate(QString& input, int&) const
     return input.size() <= MaxTypedLength ? QValidator::Intermediate : QValidator::Invalid;
 }
 
-void SpinEdit::fixup(QString& input) const { input = QString::number(settle(input)); }
+void ClampingSpinBox::fixup(QString& input) const { input = QString::number(settle(input)); }
 
-int SpinEdit::valueFromText(const QString& text) const { return settle(text); }
+int ClampingSpinBox::valueFromText(const QString& text) const { return settle(text); }
 
-void SpinEdit::focusOutEvent(QFocusEvent* event)
+void ClampingSpinBox::focusOutEvent(QFocusEvent* event)
 {
     setValue(currentValue());
     QSpinBox::focusOutEvent(event);
 }
 
-int SpinEdit::settle(const QString& text) const
+int ClampingSpinBox::settle(const QString& text) const
 {
     bool isNumber = false;
     const long long number = text.trimmed().toLongLong(&isNumber);

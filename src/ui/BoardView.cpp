@@ -1,29 +1,29 @@
-#include "ui/BoardImage.h"
+#include "ui/BoardView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace reversi {
 
-BoardImage::BoardImage(QWidget* parent, QSize size)
+BoardView::BoardView(QWidget* parent, QSize size)
     : QWidget(parent), canvas_(size, QImage::Format_RGB32)
 {
     setFixedSize(size);
     canvas_.fill(palette().color(QPalette::Window));
 }
 
-void BoardImage::paintEvent(QPaintEvent*)
+void BoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_);
 }
 
-void BoardImage::mousePressEvent(QMouseEvent* event)
+void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     emit mouseDown(event->button(), at.x(), at.y());
 }
 
-void BoardImage::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 }  // namespace reversi

@@ -8,11 +8,11 @@ namespace reversi {
 // range, any typed text is accepted while typing, and on reading (and when the box loses the focus)
 // a number beyond the range is brought back into it and text that is no number reads as the
 // minimum. So a depth typed but not yet confirmed can never leave the range.
-class SpinEdit : public QSpinBox {
+class ClampingSpinBox : public QSpinBox {
     Q_OBJECT
 
 public:
-    SpinEdit(int minimum, int maximum, int value, QWidget* parent);
+    ClampingSpinBox(int minimum, int maximum, int value, QWidget* parent);
 
     // The typed text as the box will settle it, whether or not it has been confirmed.
     int currentValue() const;

@@ -1,0 +1,472 @@
+#include "ui/MainWindow.h"
+
+#include "board/Rules.h"
+#include "net/ClientSocket.h"
+#include "net/MatchMessages.h"
+#include "net/ServerSocket.h"
+#include "ui/Big5.h"
+#include "ui/BoardDrawing.h"
+#include "ui/BoardView.h"
+#include "ui/ClampingSpinBox.h"
+#include "ui/Platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace reversi {
+
+namespace {
+
+constexpr int DefaultBoardSize = 6;
+constexpr int DefaultDepth = 4;
+constexpr int ButtonHeight = 31;
+
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("細明體"), QStringLiteral("AR PL UMing TW")});
+    font.setPixelSize(12);
+    return font;
+}
+
+// Puts a control at its place in the panel, under the name that tests and style sheets find it by.
+template <typename Control>
+Control* Place(Control* control, const char* name, QRect geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A label is as wide as its text needs, at least the width of its place, as a translated text may be
+// longer than the original.
+QLabel* MakeLabel(QWidget* panel, const char* name, const QString& text, QRect geometry)
+{
+    QLabel* label = Place(new QLabel(text, panel), name, geometry);
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* panel, const char* name, const QString& text, int left, int top, int width)
+{
+    return Place(new QPushButton(text, panel), name, {left, top, width, ButtonHeight});
+}
+
+// The names of the two sides in the design's own words: a text the person types that equals one of
+// these names that side too, whatever language the window speaks.
+const QString BlackSideOriginal = QStringLiteral("黑");
+const QString WhiteSideOriginal = QStringLiteral("白");
+
+}  // namespace
+
+// Marks a running move: input that could act on the board is held off until it ends.
+class MainWindow::MoveScope {
+public:
+    explicit MoveScope(MainWindow& window) : window_(window) { window_.beginMove(); }
+    ~MoveScope() { window_.endMove(); }
+    MoveScope(const MoveScope&) = delete;
+    MoveScope& operator=(const MoveScope&) = delete;
+
+private:
+    MainWindow& window_;
+};
+
+MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
+{
+    setWindowTitle(tr("黑白棋"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/reversi.svg")));
+    setFont(WindowFont());
+    createControls();
+    setTabOrder();
+    bindEvents();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setFixedSize(PanelSize);
+    setCentralWidget(panel);
+
+    boardView_ = Place(new BoardView(panel, PictureSize), "boardView", {{10, 10}, PictureSize});
+    boardSizeLabel_ = MakeLabel(panel, "boardSizeLabel", tr("遊戲格數"), {530, 10, 48, 12});
+    boardSizeBox_ = Place(new ClampingSpinBox(MinBoardSize, MaxBoardSize, DefaultBoardSize, panel),
+                          "boardSizeBox", {600, 10, 81, 21});
+    newBoardButton_ = MakeButton(panel, "newBoardButton", tr("產生空白盤面"), 530, 50, 151);
+    sideLabel_ = MakeLabel(panel, "sideLabel", tr("走方"), {530, 90, 24, 12});
+    sideBox_ = Place(new QComboBox(panel), "sideBox", {600, 90, 81, 20});
+    sideBox_->setEditable(true);
+    sideBox_->addItems({sideName(Side::Black), sideName(Side::White)});
+    sideBox_->setInsertPolicy(QComboBox::NoInsert);
+    depthLabel_ = MakeLabel(panel, "depthLabel", tr("思考層數"), {530, 140, 48, 12});
+    depthBox_ = Place(new ClampingSpinBox(0, MaxBoardSize, DefaultDepth, panel), "depthBox", {600, 140, 81, 21});
+    computerMoveButton_ = MakeButton(panel, "computerMoveButton", tr("讓電腦下子"), 530, 170, 161);
+    evaluationLabel_ = MakeLabel(panel, "evaluationLabel", tr("評估"), {664, 208, 24, 12});
+    traceBox_ = Place(new QCheckBox(tr("追蹤"), panel), "traceBox", {530, 210, 121, 21});
+    passButton_ = MakeButton(panel, "passButton", tr("PASS"), 530, 240, 161);
+    serverButton_ = MakeButton(panel, "serverButton", tr("電腦對戰(Server)"), 530, 370, 161);
+    partnerAddressLabel_ = MakeLabel(panel, "partnerAddressLabel", tr("對方主機IP"), {530, 420, 60, 12});
+    partnerAddressBox_ = Place(new QLineEdit(QStringLiteral("127.0.0.1"), panel), "partnerAddressBox",
+                               {530, 440, 161, 20});
+    clientButton_ = MakeButton(panel, "clientButton", tr("電腦對戰(Client)"), 530, 470, 161);
+    clientSocket_ = new ClientSocket(this);
+    clientSocket_->setObjectName(QStringLiteral("clientSocket"));
+    serverSocket_ = new ServerSocket(this);
+    serverSocket_->setObjectName(QStringLiteral("serverSocket"));
+}
+
+void MainWindow::setTabOrder()
+{
+    QWidget* const order[] = {boardSizeBox_, newBoardButton_, sideBox_,   computerMoveButton_, traceBox_,
+                              passButton_,   depthBox_,       serverButton_, clientButton_,    partnerAddressBox_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::bindEvents()
+{
+    connect(boardView_, &BoardView::mouseDown, this, &MainWindow::onBoardPressed);
+    connect(newBoardButton_, &QPushButton::clicked, this, &MainWindow::onNewBoardClicked);
+    connect(computerMoveButton_, &QPushButton::clicked, this, &MainWindow::onComputerMoveClicked);
+    connect(passButton_, &QPushButton::clicked, this, &MainWindow::onPassClicked);
+    connect(serverButton_, &QPushButton::clicked, this, &MainWindow::onServerClicked);
+    connect(clientButton_, &QPushButton::clicked, this, &MainWindow::onClientClicked);
+    connect(sideBox_, &QComboBox::editTextChanged, this, &MainWindow::onSideTextEdited);
+    connect(clientSocket_, &ClientSocket::connected, this, &MainWindow::onConnectedToServer);
+    connect(serverSocket_, &ServerSocket::clientConnected, this, [this](const auto& socket) {
+        whenIdle([this, socket] { onClientAccepted(socket); });
+    });
+    connect(clientSocket_, &SocketComponent::textArrived, this, [this](const auto& socket, const QByteArray& text) {
+        whenIdle([this, socket, text] { onClientReceived(socket, text); });
+    });
+    connect(serverSocket_, &SocketComponent::textArrived, this, [this](const auto& socket, const QByteArray& text) {
+        whenIdle([this, socket, text] { onServerReceived(socket, text); });
+    });
+    connect(clientSocket_, &SocketComponent::errorOccurred, this, &MainWindow::showError);
+    connect(serverSocket_, &SocketComponent::errorOccurred, this, &MainWindow::showError);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    onFirstShow();
+}
+
+void MainWindow::onFirstShow() { startNewBoard(); }
+
+void MainWindow::setPort(quint16 port)
+{
+    serverSocket_->setPort(port);
+    clientSocket_->setPort(port);
+}
+
+void MainWindow::setDepth(int depth) { depthBox_->setValue(depth); }
+
+void MainWindow::startNewBoardOfSize(int size)
+{
+    boardSizeBox_->setValue(size);
+    onNewBoardClicked();
+}
+
+void MainWindow::startServer() { onServerClicked(); }
+
+void MainWindow::startClient(const QString& host)
+{
+    partnerAddressBox_->setText(host);
+    onClientClicked();
+}
+
+quint16 MainWindow::serverPort() const { return serverSocket_->serverPort(); }
+
+void MainWindow::showGame(const Game& game)
+{
+    game_ = game;
+    boardSizeBox_->setValue(game_.board().BoardSize);
+    redrawBoard();
+    sideToMoveChanged();
+}
+
+void MainWindow::onNewBoardClicked()
+{
+    if (moveRunning_)
+        return;
+    startNewBoard();
+}
+
+// A new game on a board of the size in the size box, with Black to move. The cells beyond the new
+// square keep what they held; nothing reads them while this size is in play.
+void MainWindow::startNewBoard()
+{
+    BoardModel start = game_.board();
+    start.ResetBoard(boardSizeBox_->currentValue());
+    start.InitDirections();
+    game_ = Game(start, Side::Black);
+    boardSizeBox_->setValue(start.BoardSize);
+    redrawBoard();
+    sideToMoveChanged();
+}
+
+void MainWindow::redrawBoard()
+{
+    PaintGrid(boardView_->canvas(), game_.board().BoardSize);
+    PaintStones(boardView_->canvas(), game_.board());
+    boardView_->update();
+    platform_.processPendingEvents();
+}
+
+void MainWindow::onBoardPressed(Qt::MouseButton, int pixelX, int pixelY)
+{
+    const BoardModel& board = game_.board();
+    if (moveRunning_ || board.BoardSize == 0)
+        return;
+    const int x = pixelX / (boardView_->width() / board.BoardSize);
+    const int y = pixelY / (boardView_->height() / board.BoardSize);
+    const char colour = Colour(game_.sideToMove());
+    if (!CanPlace(board, colour, x, y)) {
+        platform_.messageBox(this, tr("無法下這裡"));
+        return;
+    }
+    MoveScope move(*this);
+    game_.play(Move{colour, x, y, std::nullopt});
+    sideToMoveChanged();
+    redrawBoard();
+    const char result = BoardResult(game_.board());
+    if (result != Undecided) {
+        showResult(result);
+        return;
+    }
+    computerAnswers();
+}
+
+void MainWindow::onComputerMoveClicked()
+{
+    if (moveRunning_)
+        return;
+    MoveScope move(*this);
+    computerAnswers();
+}
+
+void MainWindow::onPassClicked()
+{
+    if (moveRunning_)
+        return;
+    MoveScope move(*this);
+    game_.play(Move::Pass(Colour(game_.sideToMove())));
+    sideToMoveChanged();
+    computerAnswers();
+}
+
+// A computer turn whose move goes nowhere but onto this board.
+void MainWindow::computerAnswers()
+{
+    int x = -1;
+    int y = -1;
+    ComputerMove(game_, *this, x, y);
+}
+
+// The person's text in the side selector: the name of a side in either language names that side;
+// any other text stands for Black, and is kept as typed for the network's init message.
+void MainWindow::onSideTextEdited(const QString& text)
+{
+    const bool white = text == sideName(Side::White) || text == WhiteSideOriginal;
+    game_.setSideToMove(white ? Side::White : Side::Black);
+}
+
+void MainWindow::onServerClicked()
+{
+    if (moveRunning_)
+        return;
+    serverSocket_->setActive(false);
+    if (!serverSocket_->setActive(true))
+        return;
+    startNewBoard();
+    game_.setSideToMove(Side::White);
+    sideToMoveChanged();
+    setStatus(tr("電腦對戰(Server)準備好了"));
+}
+
+void MainWindow::onClientClicked()
+{
+    if (clientSocket_->setHost(partnerAddressBox_->text()))
+        clientSocket_->setActive(true);
+}
+
+void MainWindow::onConnectedToServer() { handler_.clientConnected(); }
+
+void MainWindow::onClientAccepted(const std::shared_ptr<SocketConnection>& socket)
+{
+    reportErrors([&] { handler_.serverClientConnected(*socket); });
+}
+
+void MainWindow::onClientReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
+{
+    handleReceived(&MatchHandler::clientRead, *socket, text);
+}
+
+void MainWindow::onServerReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
+{
+    handleReceived(&MatchHandler::serverRead, *socket, text);
+}
+
+// A received message with its reply is a move of its own.
+void MainWindow::handleReceived(ReadHandling handling, Connection& socket, const QByteArray& text)
+{
+    MoveScope move(*this);
+    reportErrors([&] { (handler_.*handling)(std::string_view(text.constData(), text.size()), socket); });
+}
+
+// Socket events act on the board only between moves; meanwhile they wait in the order they came.
+void MainWindow::whenIdle(std::function<void()> event)
+{
+    heldEvents_.push_back(std::move(event));
+    runHeldEvents();
+}
+
+void MainWindow::runHeldEvents()
+{
+    if (runningHeldEvents_)
+        return;
+    runningHeldEvents_ = true;
+    while (!moveRunning_ && !closing_ && !heldEvents_.empty()) {
+        const std::function<void()> event = std::move(heldEvents_.front());
+        heldEvents_.pop_front();
+        event();
+    }
+    runningHeldEvents_ = false;
+}
+
+// An error raised while handling an event ends that handling; what was done before stays done,
+// and the error's text goes to the error display.
+void MainWindow::reportErrors(const std::function<void()>& handling)
+{
+    try {
+        handling();
+    } catch (const ConversionError& error) {
+        showError(FromBig5(error.text()));
+    } catch (const OffBoardMoveError& error) {
+        showError(tr("對方傳來的棋步 (%1, %2) 不在 %3 x %3 的棋盤上，已略過。請兩邊重新開始對戰。")
+                      .arg(error.x())
+                      .arg(error.y())
+                      .arg(error.boardSize()));
+    }
+}
+
+void MainWindow::showError(const QString& text) { platform_.showError(this, text); }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A running search notices this at its next look at the event queue and gives up, so the
+    // program ends without waiting for it.
+    closing_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::beginMove()
+{
+    moveRunning_ = true;
+    setMoveInputEnabled(false);
+    boardView_->setCursor(Qt::BusyCursor);
+}
+
+void MainWindow::endMove()
+{
+    setMoveInputEnabled(true);
+    boardView_->unsetCursor();
+    moveRunning_ = false;
+    if (!heldEvents_.empty())
+        QMetaObject::invokeMethod(this, &MainWindow::runHeldEvents, Qt::QueuedConnection);
+}
+
+// The controls whose input would act on the board, the board size or the side to move.
+void MainWindow::setMoveInputEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{newBoardButton_, computerMoveButton_, passButton_,
+                                                            serverButton_, sideBox_})
+        control->setEnabled(enabled);
+}
+
+void MainWindow::setStatus(const QString& status)
+{
+    setWindowTitle(status);
+    emit statusChanged(status);
+}
+
+QString MainWindow::sideName(Side side) const { return side == Side::White ? tr("白") : tr("黑"); }
+
+int MainWindow::depthSetting() { return depthBox_->currentValue(); }
+
+bool MainWindow::traceOn() { return traceBox_->isChecked(); }
+
+void MainWindow::showProgress(int percent) { setStatus(tr("電腦思考 %1%").arg(percent)); }
+
+void MainWindow::drawBoard() { redrawBoard(); }
+
+void MainWindow::processPendingEvents() { platform_.processPendingEvents(); }
+
+bool MainWindow::stopRequested() { return closing_; }
+
+void MainWindow::showEvaluation(int score)
+{
+    evaluationLabel_->setText(tr("評估:%1").arg(score));
+    evaluationLabel_->adjustSize();
+}
+
+void MainWindow::showResult(char result)
+{
+    switch (result) {
+    case Black: setStatus(tr("黑勝")); break;
+    case White: setStatus(tr("白勝")); break;
+    default: setStatus(tr("平手")); break;
+    }
+}
+
+void MainWindow::showTurn(Side side) { setStatus(tr("%1下").arg(sideName(side))); }
+
+// The selector shows the game's side to move; a text the person typed gives way to it.
+void MainWindow::sideToMoveChanged()
+{
+    const QSignalBlocker quiet(sideBox_);
+    sideBox_->setEditText(sideName(game_.sideToMove()));
+}
+
+void MainWindow::pause(int milliseconds)
+{
+    if (!closing_)
+        platform_.pause(milliseconds);
+}
+
+void MainWindow::setBoardSizeSetting(int size) { boardSizeBox_->setValue(size); }
+
+void MainWindow::newBoard() { startNewBoard(); }
+
+// The selector's text as shown: a side's name goes out as that side's own text, whatever the
+// language of the window; anything typed goes out as its Big5 bytes.
+std::string MainWindow::initSideText()
+{
+    const QString text = sideBox_->currentText();
+    if (text == sideName(Side::Black))
+        return std::string(BlackSideText);
+    if (text == sideName(Side::White))
+        return std::string(WhiteSideText);
+    return ToBig5(text);
+}
+
+void MainWindow::showClientConnected() { setStatus(tr("Client連上")); }
+
+void MainWindow::showConnectedToServer() { setStatus(tr("連上Server")); }
+
+}  // namespace reversi

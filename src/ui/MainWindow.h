@@ -1,0 +1,157 @@
+#pragma once
+
+#include "board/Game.h"
+#include "net/MatchHandler.h"
+
+#include <QMainWindow>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace reversi {
+
+class BoardView;
+class ClampingSpinBox;
+class ClientSocket;
+class Platform;
+class ServerSocket;
+class SocketConnection;
+
+// The program's one window: the board picture on the left, the controls on the right, the status
+// line in the caption. It owns the game; the side selector shows the game's side to move.
+//
+// A move (the person's move with the computer's answer, a computer turn, or a received message
+// with its reply) owns the board, the board size and the side to move from its start to its end.
+// Meanwhile the window still repaints and updates its caption, but holds off input that could act
+// on them: the buttons and the selector are disabled, presses on the board are ignored under a busy
+// cursor, and socket events wait, in the order they came, until the move has ended.
+class MainWindow : public QMainWindow, private MatchHost {
+    Q_OBJECT
+
+public:
+    // The design's window: the board picture and the control panel, laid out in pixels.
+    static constexpr QSize PanelSize{722, 510};
+    static constexpr QSize PictureSize{500, 500};
+
+    explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const Game& game() const { return game_; }
+    // Whether a move is running, with input held off.
+    bool moveRunning() const { return moveRunning_; }
+
+    // What the command line sets up before the window is used.
+    void setPort(quint16 port);
+    void setDepth(int depth);
+    // A new board of `size`, as typing the size and pressing the new-board button does.
+    void startNewBoardOfSize(int size);
+    // The server and client buttons, the client with `host` in the address box.
+    void startServer();
+    void startClient(const QString& host);
+    // The port the server listens on (the system's choice when the port was 0); 0 when it does not.
+    quint16 serverPort() const;
+
+    // Replaces the game in play with `game`, at its current point, and shows it.
+    void showGame(const Game& game);
+
+signals:
+    // The caption, the program's status line, has changed.
+    void statusChanged(const QString& status);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class MoveScope;
+    using ReadHandling = void (MatchHandler::*)(std::string_view text, Connection& socket);
+
+    void createControls();
+    void setTabOrder();
+    void bindEvents();
+    void onFirstShow();
+
+    void onNewBoardClicked();
+    void onBoardPressed(Qt::MouseButton button, int x, int y);
+    void onComputerMoveClicked();
+    void onPassClicked();
+    void onServerClicked();
+    void onClientClicked();
+    void onSideTextEdited(const QString& text);
+    void onConnectedToServer();
+    void onClientAccepted(const std::shared_ptr<SocketConnection>& socket);
+    void onClientReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
+    void onServerReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
+
+    void startNewBoard();
+    void redrawBoard();
+    void computerAnswers();
+    void setStatus(const QString& status);
+    QString sideName(Side side) const;
+
+    void beginMove();
+    void endMove();
+    void setMoveInputEnabled(bool enabled);
+    void handleReceived(ReadHandling handling, Connection& socket, const QByteArray& text);
+    void whenIdle(std::function<void()> event);
+    void runHeldEvents();
+    void reportErrors(const std::function<void()>& handling);
+    void showError(const QString& text);
+
+    // What the computer's turn, its search and the network roles use of the window.
+    int depthSetting() override;
+    bool traceOn() override;
+    void showProgress(int percent) override;
+    void drawBoard() override;
+    void processPendingEvents() override;
+    bool stopRequested() override;
+    void showEvaluation(int score) override;
+    void showResult(char result) override;
+    void showTurn(Side side) override;
+    void sideToMoveChanged() override;
+    void pause(int milliseconds) override;
+    void setBoardSizeSetting(int size) override;
+    void newBoard() override;
+    std::string initSideText() override;
+    void showClientConnected() override;
+    void showConnectedToServer() override;
+
+    Platform& platform_;
+    Game game_;
+    MatchHandler handler_{game_, *this};
+
+    BoardView* boardView_;
+    QLabel* boardSizeLabel_;
+    ClampingSpinBox* boardSizeBox_;
+    QPushButton* newBoardButton_;
+    QLabel* sideLabel_;
+    QComboBox* sideBox_;
+    QLabel* depthLabel_;
+    ClampingSpinBox* depthBox_;
+    QPushButton* computerMoveButton_;
+    QLabel* evaluationLabel_;
+    QCheckBox* traceBox_;
+    QPushButton* passButton_;
+    QPushButton* serverButton_;
+    QLabel* partnerAddressLabel_;
+    QLineEdit* partnerAddressBox_;
+    QPushButton* clientButton_;
+    ClientSocket* clientSocket_;
+    ServerSocket* serverSocket_;
+
+    // Socket events that came while a move ran, in their order.
+    std::deque<std::function<void()>> heldEvents_;
+    bool shown_ = false;
+    bool moveRunning_ = false;
+    bool runningHeldEvents_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace reversi
