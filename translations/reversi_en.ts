@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>reversi::GameStatusBar</name>
+    <message>
+        <source>%1 PASS</source>
+        <translation>%1 passes</translation>
+    </message>
+    <message>
+        <source>輪到%1下</source>
+        <translation>%1 to move</translation>
+    </message>
+    <message>
+        <source>電腦思考中…</source>
+        <translation>The computer is thinking…</translation>
+    </message>
+    <message>
+        <source>白勝 %1 : %2</source>
+        <translation>White wins %1 : %2</translation>
+    </message>
+    <message>
+        <source>黑勝 %1 : %2</source>
+        <translation>Black wins %1 : %2</translation>
+    </message>
+    <message>
+        <source>平手 %1 : %2</source>
+        <translation>Draw %1 : %2</translation>
+    </message>
+    <message>
+        <source>這一局已經結束：請按「產生空白盤面」開始新的一局。</source>
+        <translation>This game is over: press “New board” to start a new one.</translation>
+    </message>
+    <message>
+        <source>提示：%1（評估 %2）</source>
+        <translation>Hint: %1 (evaluation %2)</translation>
+    </message>
+    <message>
+        <source>提示：電腦找不到可下的棋步。</source>
+        <translation>Hint: the computer finds no move to play.</translation>
+    </message>
+    <message>
+        <source>黑 %1 : 白 %2</source>
+        <translation>Black %1 : White %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>Black</translation>
+    </message>
+</context>
+<context>
     <name>reversi::MainWindow</name>
     <message>
         <source>黑白棋</source>
@@ -52,7 +107,7 @@
     </message>
     <message>
         <source>對方主機IP</source>
-        <translation>Partner's IP</translation>
+        <translation>Partner&apos;s IP</translation>
     </message>
     <message>
         <source>電腦對戰(Client)</source>
@@ -68,7 +123,7 @@
     </message>
     <message>
         <source>對方傳來的棋步 (%1, %2) 不在 %3 x %3 的棋盤上，已略過。請兩邊重新開始對戰。</source>
-        <translation>The partner's move (%1, %2) lies off the %3 x %3 board and was skipped. Please start the match anew on both sides.</translation>
+        <translation>The partner&apos;s move (%1, %2) lies off the %3 x %3 board and was skipped. Please start the match anew on both sides.</translation>
     </message>
     <message>
         <source>白</source>
@@ -109,6 +164,58 @@
     <message>
         <source>連上Server</source>
         <translation>Connected to the server</translation>
+    </message>
+    <message>
+        <source>遊戲(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>新局(&amp;N)</source>
+        <translation>&amp;New board</translation>
+    </message>
+    <message>
+        <source>悔棋(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重下(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>提示(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>結束(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>檢視(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>顯示合法棋步(&amp;L)</source>
+        <translation>Show &amp;legal moves</translation>
+    </message>
+    <message>
+        <source>標示最後一手(&amp;M)</source>
+        <translation>&amp;Mark the last move</translation>
+    </message>
+    <message>
+        <source>說明(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>關於黑白棋(&amp;A)</source>
+        <translation>&amp;About Reversi</translation>
+    </message>
+    <message>
+        <source>關於黑白棋</source>
+        <translation>About Reversi</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;黑白棋 %1&lt;/h3&gt;&lt;p&gt;在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。&lt;/p&gt;&lt;p&gt;&lt;b&gt;規則：&lt;/b&gt;黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，子多的一方獲勝。&lt;/p&gt;&lt;p&gt;以 MIT 授權條款發行。&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent's stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "board/Rules.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace reversi {
@@ -48,6 +49,35 @@ void Game::goTo(int count)
 {
     assert(count >= 0 && count <= static_cast<int>(moves_.size()));
     current_ = count;
+}
+
+namespace {
+
+bool IsStop(const Game& game, int point)
+{
+    const std::vector<Move>& moves = game.moves();
+    const auto firstPersons = std::ranges::find(moves, Player::Person, &Move::player);
+    return point <= firstPersons - moves.begin() || point == static_cast<int>(moves.size()) ||
+           moves[static_cast<std::size_t>(point)].player == Player::Person;
+}
+
+}  // namespace
+
+int UndoPoint(const Game& game)
+{
+    int point = game.current() - 1;
+    while (point > 0 && !IsStop(game, point))
+        --point;
+    return std::max(point, 0);
+}
+
+int RedoPoint(const Game& game)
+{
+    const int end = static_cast<int>(game.moves().size());
+    int point = game.current() + 1;
+    while (point < end && !IsStop(game, point))
+        ++point;
+    return std::min(point, end);
 }
 
 }  // namespace reversi

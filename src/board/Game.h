@@ -9,6 +9,9 @@
 
 namespace reversi {
 
+// Who made a move: the person at the board, this program's computer, or a partner over the network.
+enum class Player : char { Person, Computer, Partner };
+
 // One move of a game: a stone of `colour` put on (x, y), or a pass of `colour` when x is -1.
 // The colour is the letter put down, usually Black or White; a partner over the network may send
 // another letter, which the rules take as they stand.
@@ -18,8 +21,9 @@ struct Move {
     int y = -1;
     // The computer's score of the move, from Black's side, when the computer chose it.
     std::optional<int> score;
+    Player player = Player::Person;
 
-    static Move Pass(char colour) { return {colour, -1, -1, std::nullopt}; }
+    static Move Pass(char colour, Player player = Player::Person) { return {colour, -1, -1, std::nullopt, player}; }
     bool isPass() const { return x < 0; }
 
     friend bool operator==(const Move&, const Move&) = default;
@@ -81,5 +85,12 @@ private:
     std::deque<Position> positions_;
     int current_ = 0;
 };
+
+// Where undo and redo take a game. The person's moves are the stops: undo goes back to where the
+// person was to move before their last move (taking back the computer's answer with it), and redo
+// forward to their next move or to the end. Before the person's first move every move is a stop,
+// so in a game the computer plays alone each undo takes back one move.
+int UndoPoint(const Game& game);
+int RedoPoint(const Game& game);
 
 }  // namespace reversi

@@ -29,6 +29,13 @@ void Flash(BoardModel& model, TurnHost& host, char colour, int moveX, int moveY)
 
 }  // namespace
 
+ComputerChoice ChooseComputerMove(BoardModel& model, TurnHost& host, char colour)
+{
+    ComputerChoice choice;
+    choice.score = SearchMove(model, host, host.depthSetting(), colour, choice.x, choice.y);
+    return choice;
+}
+
 void ComputerMove(Game& game, TurnHost& host, int& x, int& y)
 {
     x = -1;
@@ -40,24 +47,24 @@ void ComputerMove(Game& game, TurnHost& host, int& x, int& y)
         return;
     }
 
-    int chosenX = -1;
-    int chosenY = -1;
-    const int score = SearchMove(game.board(), host, host.depthSetting(), colour, chosenX, chosenY);
+    host.showThinking();
+    const ComputerChoice choice = ChooseComputerMove(game.board(), host, colour);
     if (host.stopRequested())
         return;
-    if (chosenX != -1) {
-        host.showEvaluation(score);
-        Flash(game.board(), host, colour, chosenX, chosenY);
-        game.play(Move{colour, chosenX, chosenY, score});
-        x = chosenX;
-        y = chosenY;
+    if (choice.chosen()) {
+        host.showEvaluation(choice.score);
+        Flash(game.board(), host, colour, choice.x, choice.y);
+        game.play(Move{colour, choice.x, choice.y, choice.score, Player::Computer});
+        x = choice.x;
+        y = choice.y;
         result = BoardResult(game.board());
         if (result != Undecided)
             host.showResult(result);
     } else {
-        game.play(Move::Pass(colour));
+        game.play(Move::Pass(colour, Player::Computer));
+        host.showPass(game.sideToMoveAfter(game.current() - 1));
     }
-    host.sideToMoveChanged();
+    host.gameChanged();
     if (result == Undecided)
         host.showTurn(game.sideToMove());
 }

@@ -98,7 +98,7 @@ void MatchHandler::handleMove(std::string_view text, Connection& socket)
     // The side that the letter named, or the one to move before for another letter, hands over.
     const Side mover = game_.sideToMove();
     // The x field converted, so the text reaches past the letter: the letter is there.
-    game_.play(Move{letter.front(), x, y, std::nullopt});
+    game_.play(Move{letter.front(), x, y, std::nullopt, Player::Partner});
     host_.drawBoard();
     host_.processPendingEvents();
     setSideToMove(OtherSide(mover));
@@ -108,7 +108,7 @@ void MatchHandler::handleMove(std::string_view text, Connection& socket)
 void MatchHandler::setSideToMove(Side side)
 {
     game_.setSideToMove(side);
-    host_.sideToMoveChanged();
+    host_.gameChanged();
 }
 
 void MatchHandler::reply(Connection& socket)

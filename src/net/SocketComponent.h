@@ -24,6 +24,8 @@ public:
     void setPort(quint16 port) { port_ = port; }
 
     virtual bool isActive() const = 0;
+    // Some connection is open.
+    bool isConnected() const { return hasOpenConnection(); }
     // true starts the component, false stops it and closes its connections without a report.
     // The current value does nothing. Answers false when starting was refused, with a report.
     bool setActive(bool active);

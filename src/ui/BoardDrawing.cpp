@@ -3,12 +3,25 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace reversi {
 
 namespace {
 
 constexpr int FramePenWidth = 3;
 constexpr int StoneInset = 2;
+// The marks are a fifth of a cell across, and at least a few pixels on the largest boards.
+constexpr int MarkShare = 5;
+constexpr int MinMarkSize = 4;
+constexpr int HintInset = 5;
+constexpr int HintPenWidth = 2;
+constexpr int CursorInset = 3;
+constexpr int CursorPenWidth = 2;
+const QColor LegalMoveColour(0x60, 0x60, 0x60);
+const QColor LastMoveColour(Qt::red);
+const QColor HintColour(Qt::magenta);
+const QColor CursorColour(Qt::darkBlue);
 
 void PaintGridLines(QPainter& painter, int cell, int boardSize)
 {
@@ -26,6 +39,18 @@ void PaintFrame(QPainter& painter, int width, int height)
     painter.setPen(QPen(Qt::blue, FramePenWidth));
     const QPoint corners[] = {{0, 0}, {0, height - 1}, {width - 1, height - 1}, {width - 1, 0}};
     painter.drawPolygon(corners, 4);
+}
+
+bool OnBoard(QPoint cell) { return cell.x() >= 0 && cell.y() >= 0; }
+
+// A filled dot of the mark size centred in `cell`.
+void PaintDot(QPainter& painter, int cellSize, QPoint cell, const QColor& colour)
+{
+    const int size = std::max(cellSize / MarkShare, MinMarkSize);
+    const QPoint centre(cell.x() * cellSize + cellSize / 2, cell.y() * cellSize + cellSize / 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(centre - QPoint(size / 2, size / 2), QSize(size, size)));
 }
 
 }  // namespace
@@ -55,6 +80,31 @@ void PaintStones(QImage& picture, const BoardModel& model)
             painter.drawEllipse(x * cell + StoneInset, y * cell + StoneInset, size, size);
         }
     }
+}
+
+void PaintMarks(QImage& picture, int boardSize, const BoardMarks& marks)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int cell = picture.width() / boardSize;
+    for (const QPoint at : marks.legalMoves)
+        PaintDot(painter, cell, at, LegalMoveColour);
+    if (OnBoard(marks.lastMove))
+        PaintDot(painter, cell, marks.lastMove, LastMoveColour);
+    if (OnBoard(marks.hint)) {
+        painter.setPen(QPen(HintColour, HintPenWidth));
+        painter.setBrush(Qt::NoBrush);
+        const QRect square(marks.hint.x() * cell, marks.hint.y() * cell, cell, cell);
+        painter.drawEllipse(square.adjusted(HintInset, HintInset, -HintInset, -HintInset));
+    }
+}
+
+void PaintCursor(QPainter& painter, int cell, QPoint at)
+{
+    painter.setPen(QPen(CursorColour, CursorPenWidth, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    const QRect square(at.x() * cell, at.y() * cell, cell, cell);
+    painter.drawRect(square.adjusted(CursorInset, CursorInset, -CursorInset, -CursorInset));
 }
 
 }  // namespace reversi

@@ -2,7 +2,12 @@
 
 #include "board/Board.h"
 
+#include <QPoint>
+
+#include <vector>
+
 class QImage;
+class QPainter;
 
 namespace reversi {
 
@@ -15,5 +20,18 @@ void PaintGrid(QImage& picture, int boardSize);
 
 // Every stone of the square in play over what the picture holds: "W" white, any other letter black.
 void PaintStones(QImage& picture, const BoardModel& model);
+
+// The aids a person may ask for, over the stones: where the side to move may play (a small dot in
+// each cell), the last move (a small mark on its stone) and the computer's hint (a ring inside its
+// cell). Nothing is painted for an empty list or a cell of (-1, -1).
+struct BoardMarks {
+    std::vector<QPoint> legalMoves;
+    QPoint lastMove{-1, -1};
+    QPoint hint{-1, -1};
+};
+void PaintMarks(QImage& picture, int boardSize, const BoardMarks& marks);
+
+// The keyboard cursor: a frame inside the cell, drawn over the picture on screen only.
+void PaintCursor(QPainter& painter, int cell, QPoint at);
 
 }  // namespace reversi

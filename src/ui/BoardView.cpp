@@ -1,21 +1,34 @@
 #include "ui/BoardView.h"
 
+#include "ui/BoardDrawing.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace reversi {
 
-BoardView::BoardView(QWidget* parent, QSize size)
-    : QWidget(parent), canvas_(size, QImage::Format_RGB32)
+BoardView::BoardView(QWidget* parent, QSize size) : QWidget(parent), canvas_(size, QImage::Format_RGB32)
 {
     setFixedSize(size);
+    setFocusPolicy(Qt::StrongFocus);
     canvas_.fill(palette().color(QPalette::Window));
+}
+
+void BoardView::setBoardSize(int size)
+{
+    boardSize_ = size;
+    moveCursor(cursor_.x(), cursor_.y());
 }
 
 void BoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_);
+    if (hasFocus() && boardSize_ > 0)
+        PaintCursor(painter, width() / boardSize_, cursor_);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event)
@@ -25,5 +38,41 @@ void BoardView::mousePressEvent(QMouseEvent* event)
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void BoardView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: moveCursor(cursor_.x() - 1, cursor_.y()); break;
+    case Qt::Key_Right: moveCursor(cursor_.x() + 1, cursor_.y()); break;
+    case Qt::Key_Up: moveCursor(cursor_.x(), cursor_.y() - 1); break;
+    case Qt::Key_Down: moveCursor(cursor_.x(), cursor_.y() + 1); break;
+    case Qt::Key_Home: moveCursor(0, cursor_.y()); break;
+    case Qt::Key_End: moveCursor(boardSize_ - 1, cursor_.y()); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: emit cellChosen(cursor_.x(), cursor_.y()); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void BoardView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void BoardView::moveCursor(int x, int y)
+{
+    const int last = std::max(boardSize_ - 1, 0);
+    cursor_ = {std::clamp(x, 0, last), std::clamp(y, 0, last)};
+    update();
+}
 
 }  // namespace reversi

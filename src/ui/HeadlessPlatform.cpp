@@ -25,6 +25,8 @@ void HeadlessPlatform::pause(int) {}
 
 void HeadlessPlatform::messageBox(QWidget*, const QString& text) { PrintLine(stderr, text); }
 
+void HeadlessPlatform::showAbout(QWidget*, const QString&, const QString& text) { PrintLine(stdout, text); }
+
 void HeadlessPlatform::showError(QWidget*, const QString& text) { PrintLine(stderr, text); }
 
 }  // namespace reversi

@@ -10,6 +10,7 @@ class HeadlessPlatform : public Platform {
 public:
     void pause(int milliseconds) override;
     void messageBox(QWidget* parent, const QString& text) override;
+    void showAbout(QWidget* parent, const QString& title, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
 };
 

@@ -8,14 +8,18 @@
 #include "ui/BoardDrawing.h"
 #include "ui/BoardView.h"
 #include "ui/ClampingSpinBox.h"
+#include "ui/GameStatusBar.h"
 #include "ui/Platform.h"
+#include "ui/Settings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -64,6 +68,18 @@ QPushButton* MakeButton(QWidget* panel, const char* name, const QString& text, i
 const QString BlackSideOriginal = QStringLiteral("黑");
 const QString WhiteSideOriginal = QStringLiteral("白");
 
+int CountStones(const BoardModel& board, char colour)
+{
+    int count = 0;
+    for (int x = 0; x < board.BoardSize; ++x)
+        for (int y = 0; y < board.BoardSize; ++y)
+            count += board.board.at(x, y) == colour;
+    return count;
+}
+
+// A cell in the notation of game records: the column as a letter from a, the row from 1.
+QString CellName(int x, int y) { return QChar(u'a' + x) + QString::number(y + 1); }
+
 }  // namespace
 
 // Marks a running move: input that could act on the board is held off until it ends.
@@ -78,14 +94,18 @@ private:
     MainWindow& window_;
 };
 
-MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
+MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), settings_(settings)
 {
     setWindowTitle(tr("黑白棋"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/reversi.svg")));
     setFont(WindowFont());
     createControls();
+    createMenus();
     setTabOrder();
     bindEvents();
+    loadSettings();
+    updateActions();
 }
 
 MainWindow::~MainWindow() = default;
@@ -122,12 +142,46 @@ void MainWindow::createControls()
     clientSocket_->setObjectName(QStringLiteral("clientSocket"));
     serverSocket_ = new ServerSocket(this);
     serverSocket_->setObjectName(QStringLiteral("serverSocket"));
+    statusBar_ = new GameStatusBar(this);
+    setStatusBar(statusBar_);
 }
 
+void MainWindow::createMenus()
+{
+    QMenu* game = menuBar()->addMenu(tr("遊戲(&G)"));
+    newBoardAction_ = game->addAction(tr("新局(&N)"), QKeySequence::New, this, &MainWindow::onNewBoardClicked);
+    undoAction_ = game->addAction(tr("悔棋(&U)"), QKeySequence::Undo, this, &MainWindow::onUndo);
+    redoAction_ = game->addAction(tr("重下(&R)"), this, &MainWindow::onRedo);
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    hintAction_ = game->addAction(tr("提示(&H)"), QKeySequence(Qt::Key_H), this, &MainWindow::onHint);
+    game->addSeparator();
+    QAction* quit = game->addAction(tr("結束(&Q)"), QKeySequence::Quit, this, &QWidget::close);
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* view = menuBar()->addMenu(tr("檢視(&V)"));
+    legalMovesAction_ = view->addAction(tr("顯示合法棋步(&L)"));
+    lastMoveAction_ = view->addAction(tr("標示最後一手(&M)"));
+    for (QAction* mark : {legalMovesAction_, lastMoveAction_}) {
+        mark->setCheckable(true);
+        connect(mark, &QAction::toggled, this, [this] {
+            if (!moveRunning_)
+                paintBoard();
+        });
+    }
+
+    QMenu* help = menuBar()->addMenu(tr("說明(&H)"));
+    help->addAction(tr("關於黑白棋(&A)"), this, &MainWindow::onAbout)->setMenuRole(QAction::AboutRole);
+
+    for (QAction* action : {newBoardAction_, undoAction_, redoAction_, hintAction_, legalMovesAction_, lastMoveAction_})
+        action->setObjectName(action->text().remove(QLatin1Char('&')));
+}
+
+// The design's controls in their order, then the board for keyboard play.
 void MainWindow::setTabOrder()
 {
-    QWidget* const order[] = {boardSizeBox_, newBoardButton_, sideBox_,   computerMoveButton_, traceBox_,
-                              passButton_,   depthBox_,       serverButton_, clientButton_,    partnerAddressBox_};
+    QWidget* const order[] = {boardSizeBox_, newBoardButton_, sideBox_,      computerMoveButton_,
+                              traceBox_,     passButton_,     depthBox_,     serverButton_,
+                              clientButton_, partnerAddressBox_, boardView_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -135,6 +189,7 @@ void MainWindow::setTabOrder()
 void MainWindow::bindEvents()
 {
     connect(boardView_, &BoardView::mouseDown, this, &MainWindow::onBoardPressed);
+    connect(boardView_, &BoardView::cellChosen, this, &MainWindow::playCell);
     connect(newBoardButton_, &QPushButton::clicked, this, &MainWindow::onNewBoardClicked);
     connect(computerMoveButton_, &QPushButton::clicked, this, &MainWindow::onComputerMoveClicked);
     connect(passButton_, &QPushButton::clicked, this, &MainWindow::onPassClicked);
@@ -161,12 +216,52 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen();
     onFirstShow();
 }
 
 void MainWindow::onFirstShow() { startNewBoard(); }
+
+// Where the window stood last time, when that is still on a screen; otherwise the middle of the
+// screen.
+void MainWindow::placeOnScreen()
+{
+    const std::optional<QPoint> remembered = settings_ ? settings_->windowPosition() : std::nullopt;
+    if (remembered && QGuiApplication::screenAt(*remembered + QPoint(1, 1))) {
+        move(*remembered);
+        return;
+    }
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::loadSettings()
+{
+    if (!settings_)
+        return;
+    boardSizeBox_->setValue(settings_->boardSize());
+    depthBox_->setValue(settings_->depth());
+    traceBox_->setChecked(settings_->trace());
+    partnerAddressBox_->setText(settings_->partnerAddress());
+    setPort(static_cast<quint16>(settings_->port()));
+    legalMovesAction_->setChecked(settings_->showLegalMoves());
+    lastMoveAction_->setChecked(settings_->markLastMove());
+}
+
+void MainWindow::saveSettings()
+{
+    if (!settings_)
+        return;
+    settings_->setBoardSize(boardSizeBox_->currentValue());
+    settings_->setDepth(depthBox_->currentValue());
+    settings_->setTrace(traceBox_->isChecked());
+    settings_->setPartnerAddress(partnerAddressBox_->text());
+    settings_->setPort(serverSocket_->port());
+    settings_->setShowLegalMoves(legalMovesAction_->isChecked());
+    settings_->setMarkLastMove(lastMoveAction_->isChecked());
+    settings_->setWindowPosition(pos());
+    settings_->sync();
+}
 
 void MainWindow::setPort(quint16 port)
 {
@@ -196,8 +291,7 @@ void MainWindow::showGame(const Game& game)
 {
     game_ = game;
     boardSizeBox_->setValue(game_.board().BoardSize);
-    redrawBoard();
-    sideToMoveChanged();
+    showPosition();
 }
 
 void MainWindow::onNewBoardClicked()
@@ -216,25 +310,68 @@ void MainWindow::startNewBoard()
     start.InitDirections();
     game_ = Game(start, Side::Black);
     boardSizeBox_->setValue(start.BoardSize);
+    statusBar_->clearPasses();
     redrawBoard();
-    sideToMoveChanged();
+    gameChanged();
+    statusBar_->showTurn(game_.sideToMove());
 }
 
+// Paints the board and lets pending events run, as every drawing in the middle of a move does.
 void MainWindow::redrawBoard()
 {
-    PaintGrid(boardView_->canvas(), game_.board().BoardSize);
-    PaintStones(boardView_->canvas(), game_.board());
-    boardView_->update();
+    paintBoard();
     platform_.processPendingEvents();
+}
+
+// The board as the game holds it. The marks a person asked for are painted only while no move
+// runs: in the middle of one they would belong to no position the person can play on.
+void MainWindow::paintBoard()
+{
+    const BoardModel& board = game_.board();
+    boardView_->setBoardSize(board.BoardSize);
+    PaintGrid(boardView_->canvas(), board.BoardSize);
+    PaintStones(boardView_->canvas(), board);
+    if (!moveRunning_)
+        PaintMarks(boardView_->canvas(), board.BoardSize, marks());
+    boardView_->update();
+}
+
+BoardMarks MainWindow::marks() const
+{
+    BoardMarks marks;
+    const BoardModel& board = game_.board();
+    const char colour = Colour(game_.sideToMove());
+    if (legalMovesAction_->isChecked() && BoardResult(board) == Undecided)
+        for (int x = 0; x < board.BoardSize; ++x)
+            for (int y = 0; y < board.BoardSize; ++y)
+                if (CanPlace(board, colour, x, y))
+                    marks.legalMoves.emplace_back(x, y);
+    if (lastMoveAction_->isChecked()) {
+        for (int i = game_.current() - 1; i >= 0; --i) {
+            if (const Move& move = game_.moves()[static_cast<std::size_t>(i)]; !move.isPass()) {
+                marks.lastMove = {move.x, move.y};
+                break;
+            }
+        }
+    }
+    marks.hint = hint_.value_or(QPoint(-1, -1));
+    return marks;
 }
 
 void MainWindow::onBoardPressed(Qt::MouseButton, int pixelX, int pixelY)
 {
+    const int boardSize = game_.board().BoardSize;
+    if (boardSize == 0)
+        return;
+    playCell(pixelX / (boardView_->width() / boardSize), pixelY / (boardView_->height() / boardSize));
+}
+
+// The person's move on (x, y), from a click or from the keyboard.
+void MainWindow::playCell(int x, int y)
+{
     const BoardModel& board = game_.board();
     if (moveRunning_ || board.BoardSize == 0)
         return;
-    const int x = pixelX / (boardView_->width() / board.BoardSize);
-    const int y = pixelY / (boardView_->height() / board.BoardSize);
     const char colour = Colour(game_.sideToMove());
     if (!CanPlace(board, colour, x, y)) {
         platform_.messageBox(this, tr("無法下這裡"));
@@ -242,7 +379,7 @@ void MainWindow::onBoardPressed(Qt::MouseButton, int pixelX, int pixelY)
     }
     MoveScope move(*this);
     game_.play(Move{colour, x, y, std::nullopt});
-    sideToMoveChanged();
+    gameChanged();
     redrawBoard();
     const char result = BoardResult(game_.board());
     if (result != Undecided) {
@@ -257,17 +394,31 @@ void MainWindow::onComputerMoveClicked()
     if (moveRunning_)
         return;
     MoveScope move(*this);
+    const bool decided = BoardResult(game_.board()) != Undecided;
     computerAnswers();
+    if (decided)
+        statusBar_->showGameOver();
 }
 
+// A pass hands the move to the computer. On a decided board there is nothing to pass: the side to
+// move changes all the same, and the status bar says why nothing else happens.
 void MainWindow::onPassClicked()
 {
     if (moveRunning_)
         return;
     MoveScope move(*this);
-    game_.play(Move::Pass(Colour(game_.sideToMove())));
-    sideToMoveChanged();
+    const Side side = game_.sideToMove();
+    const bool decided = BoardResult(game_.board()) != Undecided;
+    if (decided) {
+        game_.setSideToMove(OtherSide(side));
+    } else {
+        game_.play(Move::Pass(Colour(side)));
+        statusBar_->notePass(side);
+    }
+    gameChanged();
     computerAnswers();
+    if (decided)
+        statusBar_->showGameOver();
 }
 
 // A computer turn whose move goes nowhere but onto this board.
@@ -286,6 +437,88 @@ void MainWindow::onSideTextEdited(const QString& text)
     game_.setSideToMove(white ? Side::White : Side::Black);
 }
 
+void MainWindow::onUndo()
+{
+    if (moveRunning_ || matchInProgress() || !game_.canGoBack())
+        return;
+    game_.goTo(UndoPoint(game_));
+    showPosition();
+}
+
+void MainWindow::onRedo()
+{
+    if (moveRunning_ || matchInProgress() || !game_.canGoForward())
+        return;
+    game_.goTo(RedoPoint(game_));
+    showPosition();
+}
+
+// The board, the selector, the caption, the evaluation and the status bar as they belong to the
+// game's current point, after it has moved along the moves.
+void MainWindow::showPosition()
+{
+    statusBar_->clearPasses();
+    gameChanged();
+    const char result = BoardResult(game_.board());
+    if (result == Undecided)
+        showTurn(game_.sideToMove());
+    else
+        showResult(result);
+    showLastEvaluation();
+    paintBoard();
+    updateActions();
+}
+
+// The evaluation display shows the score of the computer's last move up to the current point.
+void MainWindow::showLastEvaluation()
+{
+    for (int i = game_.current() - 1; i >= 0; --i) {
+        if (const Move& move = game_.moves()[static_cast<std::size_t>(i)]; move.score) {
+            showEvaluation(*move.score);
+            return;
+        }
+    }
+    evaluationLabel_->setText(tr("評估"));
+    evaluationLabel_->adjustSize();
+}
+
+// The computer's choice for the side to move, shown on the board without being played.
+void MainWindow::onHint()
+{
+    if (moveRunning_ || BoardResult(game_.board()) != Undecided)
+        return;
+    const QString caption = windowTitle();
+    ComputerChoice choice;
+    {
+        MoveScope move(*this);
+        statusBar_->showThinking();
+        choice = ChooseComputerMove(game_.board(), *this, Colour(game_.sideToMove()));
+        setStatus(caption);
+    }
+    if (closing_)
+        return;
+    if (choice.chosen()) {
+        hint_ = QPoint(choice.x, choice.y);
+        statusBar_->showHint(CellName(choice.x, choice.y), choice.score);
+    } else {
+        statusBar_->showNoHint();
+    }
+    paintBoard();
+}
+
+void MainWindow::onAbout()
+{
+    platform_.showAbout(
+        this, tr("關於黑白棋"),
+        tr("<h3>黑白棋 %1</h3>"
+           "<p>在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。</p>"
+           "<p><b>規則：</b>黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），"
+           "被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，"
+           "子多的一方獲勝。</p>"
+           "<p>以 MIT 授權條款發行。</p>")
+            .arg(QCoreApplication::applicationVersion()));
+}
+
 void MainWindow::onServerClicked()
 {
     if (moveRunning_)
@@ -295,7 +528,7 @@ void MainWindow::onServerClicked()
         return;
     startNewBoard();
     game_.setSideToMove(Side::White);
-    sideToMoveChanged();
+    gameChanged();
     setStatus(tr("電腦對戰(Server)準備好了"));
 }
 
@@ -372,14 +605,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A running search notices this at its next look at the event queue and gives up, so the
     // program ends without waiting for it.
     closing_ = true;
+    saveSettings();
     QMainWindow::closeEvent(event);
 }
 
 void MainWindow::beginMove()
 {
     moveRunning_ = true;
+    statusBar_->clearPasses();
     setMoveInputEnabled(false);
     boardView_->setCursor(Qt::BusyCursor);
+    updateActions();
 }
 
 void MainWindow::endMove()
@@ -387,9 +623,25 @@ void MainWindow::endMove()
     setMoveInputEnabled(true);
     boardView_->unsetCursor();
     moveRunning_ = false;
+    paintBoard();
+    updateActions();
     if (!heldEvents_.empty())
         QMetaObject::invokeMethod(this, &MainWindow::runHeldEvents, Qt::QueuedConnection);
 }
+
+// Every action is offered exactly when it can act.
+void MainWindow::updateActions()
+{
+    const bool idle = !moveRunning_;
+    const bool undoable = idle && !matchInProgress();
+    newBoardAction_->setEnabled(idle);
+    undoAction_->setEnabled(undoable && game_.canGoBack());
+    redoAction_->setEnabled(undoable && game_.canGoForward());
+    hintAction_->setEnabled(idle && game_.board().BoardSize > 0 && BoardResult(game_.board()) == Undecided);
+}
+
+// A partner is connected: the game belongs to the match.
+bool MainWindow::matchInProgress() const { return serverSocket_->isConnected() || clientSocket_->isConnected(); }
 
 // The controls whose input would act on the board, the board size or the side to move.
 void MainWindow::setMoveInputEnabled(bool enabled)
@@ -432,15 +684,30 @@ void MainWindow::showResult(char result)
     case White: setStatus(tr("白勝")); break;
     default: setStatus(tr("平手")); break;
     }
+    const BoardModel& board = game_.board();
+    statusBar_->showResult(result, CountStones(board, Black), CountStones(board, White));
 }
 
-void MainWindow::showTurn(Side side) { setStatus(tr("%1下").arg(sideName(side))); }
+void MainWindow::showTurn(Side side)
+{
+    setStatus(tr("%1下").arg(sideName(side)));
+    statusBar_->showTurn(side);
+}
 
-// The selector shows the game's side to move; a text the person typed gives way to it.
-void MainWindow::sideToMoveChanged()
+void MainWindow::showThinking() { statusBar_->showThinking(); }
+
+void MainWindow::showPass(Side side) { statusBar_->notePass(side); }
+
+// The selector shows the game's side to move (a text the person typed gives way to it), the
+// status bar the stones, and a hint for the position before goes.
+void MainWindow::gameChanged()
 {
     const QSignalBlocker quiet(sideBox_);
     sideBox_->setEditText(sideName(game_.sideToMove()));
+    const BoardModel& board = game_.board();
+    statusBar_->showStones(CountStones(board, Black), CountStones(board, White));
+    hint_.reset();
+    updateActions();
 }
 
 void MainWindow::pause(int milliseconds)

@@ -4,11 +4,14 @@
 #include "net/MatchHandler.h"
 
 #include <QMainWindow>
+#include <QPoint>
 
 #include <deque>
+#include <optional>
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -20,12 +23,16 @@ namespace reversi {
 class BoardView;
 class ClampingSpinBox;
 class ClientSocket;
+class GameStatusBar;
 class Platform;
 class ServerSocket;
+class Settings;
 class SocketConnection;
+struct BoardMarks;
 
 // The program's one window: the board picture on the left, the controls on the right, the status
-// line in the caption. It owns the game; the side selector shows the game's side to move.
+// line in the caption, with a menu bar above and a status bar below. It owns the game; the side
+// selector shows the game's side to move.
 //
 // A move (the person's move with the computer's answer, a computer turn, or a received message
 // with its reply) owns the board, the board size and the side to move from its start to its end.
@@ -40,7 +47,9 @@ public:
     static constexpr QSize PanelSize{722, 510};
     static constexpr QSize PictureSize{500, 500};
 
-    explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    // With `settings`, the window starts from what they remember and remembers what it is left
+    // with; without, it starts from the defaults and remembers nothing.
+    explicit MainWindow(Platform& platform, Settings* settings = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const Game& game() const { return game_; }
@@ -74,17 +83,26 @@ private:
     using ReadHandling = void (MatchHandler::*)(std::string_view text, Connection& socket);
 
     void createControls();
+    void createMenus();
     void setTabOrder();
     void bindEvents();
     void onFirstShow();
+    void loadSettings();
+    void saveSettings();
+    void placeOnScreen();
 
     void onNewBoardClicked();
     void onBoardPressed(Qt::MouseButton button, int x, int y);
+    void playCell(int x, int y);
     void onComputerMoveClicked();
     void onPassClicked();
     void onServerClicked();
     void onClientClicked();
     void onSideTextEdited(const QString& text);
+    void onUndo();
+    void onRedo();
+    void onHint();
+    void onAbout();
     void onConnectedToServer();
     void onClientAccepted(const std::shared_ptr<SocketConnection>& socket);
     void onClientReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
@@ -92,7 +110,13 @@ private:
 
     void startNewBoard();
     void redrawBoard();
+    void paintBoard();
+    BoardMarks marks() const;
     void computerAnswers();
+    void showPosition();
+    void showLastEvaluation();
+    void updateActions();
+    bool matchInProgress() const;
     void setStatus(const QString& status);
     QString sideName(Side side) const;
 
@@ -115,7 +139,9 @@ private:
     void showEvaluation(int score) override;
     void showResult(char result) override;
     void showTurn(Side side) override;
-    void sideToMoveChanged() override;
+    void showThinking() override;
+    void showPass(Side side) override;
+    void gameChanged() override;
     void pause(int milliseconds) override;
     void setBoardSizeSetting(int size) override;
     void newBoard() override;
@@ -124,8 +150,11 @@ private:
     void showConnectedToServer() override;
 
     Platform& platform_;
+    Settings* settings_;
     Game game_;
     MatchHandler handler_{game_, *this};
+    // The computer's suggestion for the position on the board, until the game changes.
+    std::optional<QPoint> hint_;
 
     BoardView* boardView_;
     QLabel* boardSizeLabel_;
@@ -145,6 +174,14 @@ private:
     QPushButton* clientButton_;
     ClientSocket* clientSocket_;
     ServerSocket* serverSocket_;
+    GameStatusBar* statusBar_;
+
+    QAction* newBoardAction_;
+    QAction* undoAction_;
+    QAction* redoAction_;
+    QAction* hintAction_;
+    QAction* legalMovesAction_;
+    QAction* lastMoveAction_;
 
     // Socket events that came while a move ran, in their order.
     std::deque<std::function<void()>> heldEvents_;

@@ -21,6 +21,11 @@ void Platform::messageBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
+void Platform::showAbout(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::about(parent, title, text);
+}
+
 void Platform::showError(QWidget* parent, const QString& text)
 {
     if (!errorBox_) {

@@ -25,6 +25,8 @@ public:
     virtual void pause(int milliseconds);
     // A modal box with the text and one OK button; returns when the person has closed it.
     virtual void messageBox(QWidget* parent, const QString& text);
+    // The program's About box, with its icon; returns when the person has closed it.
+    virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
     // Shows the text of a failure with an error icon; the program goes on at once. Failures that
     // come while the box is still open join it, so a flood of them cannot bury the window.
     virtual void showError(QWidget* parent, const QString& text);

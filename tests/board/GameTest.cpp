@@ -136,6 +136,44 @@ TEST(GameTest, TheSideSetWithoutAMoveBelongsToItsPosition)
     EXPECT_EQ(game.sideToMove(), Side::White);
 }
 
+// The points that undo and then redo visit from the end of a game whose moves were made by
+// `players` (P the person, C the computer).
+struct UndoCase {
+    const char* players;
+    std::vector<int> undoPoints;
+    std::vector<int> redoPoints;
+};
+
+TEST(GameTest, UndoTakesBackThePersonsMoveWithTheAnswerAndRedoReplaysIt)
+{
+    const UndoCase cases[] = {
+        {"PCPC", {2, 0}, {2, 4}},
+        {"CCCC", {3, 2, 1, 0}, {1, 2, 3, 4}},
+        {"CCPC", {2, 1, 0}, {1, 2, 4}},
+        {"PCPCC", {2, 0}, {2, 5}},
+        {"PPC", {1, 0}, {1, 3}},
+        {"", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        Game game = Game::NewGame(8);
+        for (const char* p = c.players; *p; ++p)
+            game.play(Move::Pass(Colour(game.sideToMove()), *p == 'P' ? Player::Person : Player::Computer));
+        std::vector<int> undone;
+        while (game.canGoBack()) {
+            game.goTo(UndoPoint(game));
+            undone.push_back(game.current());
+        }
+        EXPECT_EQ(undone, c.undoPoints);
+        std::vector<int> redone;
+        while (game.canGoForward()) {
+            game.goTo(RedoPoint(game));
+            redone.push_back(game.current());
+        }
+        EXPECT_EQ(redone, c.redoPoints);
+    }
+}
+
 TEST(GameTest, ANewGameStartsFromTheStartPosition)
 {
     const Game game = Game::NewGame(5);

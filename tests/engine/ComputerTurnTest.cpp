@@ -28,11 +28,12 @@ TEST(ComputerTurnTest, PlaysTheOpeningShowsItsScoreAndHandsOver)
     EXPECT_EQ(FormatBoardText(game.board()), "....../....../..BW../.BBB../....../......");
     EXPECT_EQ(host.evaluations, std::vector<int>{8});
     EXPECT_EQ(game.sideToMove(), Side::White);
-    EXPECT_EQ(host.sideChanges, 1);
+    EXPECT_EQ(host.gameChanges, 1);
     EXPECT_EQ(host.statuses.back(), TurnStatus(Side::White));
     EXPECT_EQ(host.pauses, (std::vector<int>{100, 100, 100, 100}));
     EXPECT_EQ(host.draws, 4);
-    EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 1, 3, 8}}));
+    EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 1, 3, 8, Player::Computer}}));
+    EXPECT_EQ(host.statuses.front(), "thinking");
 }
 
 // Records the board at every drawing.
@@ -79,8 +80,11 @@ TEST(ComputerTurnTest, PassesWhenItsSideHasNoMove)
     EXPECT_TRUE(host.evaluations.empty());
     EXPECT_EQ(host.draws, 0);
     EXPECT_EQ(game.sideToMove(), Side::Black);
+    EXPECT_EQ(game.moves(), std::vector<Move>{Move::Pass(White, Player::Computer)});
+    ASSERT_GE(host.statuses.size(), 3u);
+    EXPECT_EQ(host.statuses.front(), "thinking");
+    EXPECT_EQ(host.statuses.end()[-2], testing::PassStatus(Side::White));
     EXPECT_EQ(host.statuses.back(), TurnStatus(Side::Black));
-    EXPECT_EQ(game.moves(), std::vector<Move>{Move::Pass(White)});
 }
 
 TEST(ComputerTurnTest, DecidedBoardOnEntryOnlyShowsTheResult)
@@ -91,7 +95,7 @@ TEST(ComputerTurnTest, DecidedBoardOnEntryOnlyShowsTheResult)
     ComputerMove(game, host, x, y);
     EXPECT_EQ(x, -1);
     EXPECT_EQ(game.sideToMove(), Side::Black);
-    EXPECT_EQ(host.sideChanges, 0);
+    EXPECT_EQ(host.gameChanges, 0);
     EXPECT_EQ(host.statuses, std::vector<std::string>{ResultStatus(White)});
     EXPECT_EQ(host.draws, 0);
     EXPECT_TRUE(game.moves().empty());

@@ -252,7 +252,8 @@ TEST(MatchHandlerTest, NoReplyWhenTheComputerHasNoMove)
     EXPECT_EQ(copy.game.sideToMove(), Side::Black);
     EXPECT_EQ(copy.host.statuses.back(), TurnStatus(Side::Black));
     // The partner's move and the computer's pass are both in the game.
-    EXPECT_EQ(copy.game.moves(), (std::vector<Move>{{Black, 3, 2, std::nullopt}, Move::Pass(White)}));
+    EXPECT_EQ(copy.game.moves(), (std::vector<Move>{{Black, 3, 2, std::nullopt, Player::Partner},
+                                                     Move::Pass(White, Player::Computer)}));
 }
 
 struct IgnoredCase {
@@ -275,7 +276,7 @@ TEST(MatchHandlerTest, TextsThatNameNoMessageForTheRoleAreIgnored)
         (copy.handler.*read)(text, copy.socket);
         EXPECT_EQ(FormatBoardText(copy.model()), StartSix);
         EXPECT_EQ(copy.host.typedSide, "typed");
-        EXPECT_EQ(copy.host.sideChanges, 0);
+        EXPECT_EQ(copy.host.gameChanges, 0);
         EXPECT_TRUE(copy.host.statuses.empty());
         EXPECT_TRUE(copy.host.sizeSettings.empty());
         EXPECT_EQ(copy.host.draws, 0);

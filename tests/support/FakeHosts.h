@@ -8,10 +8,12 @@
 
 namespace reversi::testing {
 
-// How the recording hosts write down a status line: "progress 13", "result B", "turn W".
+// How the recording hosts write down a status line: "progress 13", "result B", "turn W", "pass B",
+// and "thinking" as the computer's turn begins.
 inline std::string ProgressStatus(int percent) { return "progress " + std::to_string(percent); }
 inline std::string ResultStatus(char result) { return std::string("result ") + result; }
 inline std::string TurnStatus(Side side) { return std::string("turn ") + Colour(side); }
+inline std::string PassStatus(Side side) { return std::string("pass ") + Colour(side); }
 
 // A window stand-in that records what the search and the computer's turn show. `Host` is the
 // window interface it stands in for: TurnHost, or one that extends it.
@@ -26,7 +28,7 @@ public:
     std::vector<int> pauses;
     int draws = 0;
     int pendingEventRuns = 0;
-    int sideChanges = 0;
+    int gameChanges = 0;
     bool stop = false;
     // Runs whenever the host lets pending events run, as a window would run queued input.
     std::function<void()> onPendingEvents;
@@ -46,10 +48,12 @@ public:
             onPendingEvents();
     }
     bool stopRequested() override { return stop; }
+    void showThinking() override { statuses.emplace_back("thinking"); }
     void showEvaluation(int score) override { evaluations.push_back(score); }
     void showResult(char result) override { statuses.push_back(ResultStatus(result)); }
     void showTurn(Side side) override { statuses.push_back(TurnStatus(side)); }
-    void sideToMoveChanged() override { ++sideChanges; }
+    void showPass(Side side) override { statuses.push_back(PassStatus(side)); }
+    void gameChanged() override { ++gameChanges; }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 };
 

@@ -47,10 +47,10 @@ public:
     }
     void showClientConnected() override { statuses.emplace_back("client connected"); }
     void showConnectedToServer() override { statuses.emplace_back("connected to server"); }
-    void sideToMoveChanged() override
+    void gameChanged() override
     {
         typedSide.clear();
-        BasicRecordingHost::sideToMoveChanged();
+        BasicRecordingHost::gameChanged();
     }
     void drawBoard() override
     {

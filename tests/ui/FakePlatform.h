@@ -31,6 +31,7 @@ public:
     }
     void pause(int) override { ++pauses; }
     void messageBox(QWidget*, const QString& text) override { messageBoxes.append(text); }
+    void showAbout(QWidget*, const QString&, const QString& text) override { messageBoxes.append(text); }
     void showError(QWidget* parent, const QString& text) override
     {
         errors.append(text);

@@ -67,10 +67,12 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlacesWithTheirTexts)
         QWidget* control = driver.control(c.name);
         EXPECT_EQ(control->parentWidget(), window.centralWidget()) << c.name;
         EXPECT_EQ(control->geometry(), c.geometry) << c.name;
-        if (auto* label = qobject_cast<QLabel*>(control))
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             EXPECT_EQ(label->text(), c.text) << c.name;
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             EXPECT_EQ(button->text(), c.text) << c.name;
+        }
     }
     auto* sideBox = driver.control<QComboBox>("sideBox");
     EXPECT_EQ((QStringList{sideBox->itemText(0), sideBox->itemText(1)}),

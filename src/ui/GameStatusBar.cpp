@@ -1,0 +1,67 @@
+#include "ui/GameStatusBar.h"
+
+#include "board/Rules.h"
+
+#include <QLabel>
+
+namespace reversi {
+
+GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("statusBar"));
+    setSizeGripEnabled(false);
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("statusMessage"));
+    stones_ = new QLabel(this);
+    stones_->setObjectName(QStringLiteral("stoneCount"));
+    addWidget(message_, 1);
+    addPermanentWidget(stones_);
+}
+
+QString GameStatusBar::message() const { return message_->text(); }
+
+QString GameStatusBar::stoneCount() const { return stones_->text(); }
+
+void GameStatusBar::clearPasses() { passes_.clear(); }
+
+void GameStatusBar::notePass(Side side) { passes_.append(tr("%1 PASS").arg(sideName(side))); }
+
+void GameStatusBar::showTurn(Side side) { display(tr("輪到%1下").arg(sideName(side))); }
+
+void GameStatusBar::showThinking() { display(tr("電腦思考中…")); }
+
+void GameStatusBar::showResult(char result, int blackStones, int whiteStones)
+{
+    if (result == White)
+        display(tr("白勝 %1 : %2").arg(whiteStones).arg(blackStones));
+    else if (result == Black)
+        display(tr("黑勝 %1 : %2").arg(blackStones).arg(whiteStones));
+    else
+        display(tr("平手 %1 : %2").arg(blackStones).arg(whiteStones));
+}
+
+void GameStatusBar::showGameOver()
+{
+    display(tr("這一局已經結束：請按「產生空白盤面」開始新的一局。"));
+}
+
+void GameStatusBar::showHint(const QString& cell, int score)
+{
+    message_->setText(tr("提示：%1（評估 %2）").arg(cell).arg(score));
+}
+
+void GameStatusBar::showNoHint() { message_->setText(tr("提示：電腦找不到可下的棋步。")); }
+
+void GameStatusBar::showStones(int blackStones, int whiteStones)
+{
+    stones_->setText(tr("黑 %1 : 白 %2").arg(blackStones).arg(whiteStones));
+}
+
+void GameStatusBar::display(const QString& text)
+{
+    message_->setText((passes_ + QStringList{text}).join(tr("；")));
+}
+
+QString GameStatusBar::sideName(Side side) { return side == Side::White ? tr("白") : tr("黑"); }
+
+}  // namespace reversi

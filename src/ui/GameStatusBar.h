@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board/Side.h"
+
+#include <QStatusBar>
+#include <QStringList>
+
+class QLabel;
+
+namespace reversi {
+
+// The status bar under the board: what is going on in the game (whose move it is, the computer
+// thinking, the passes since the person last acted, the result with its score, why a button did
+// nothing, a hint) and, on the right, the stones of each side.
+class GameStatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    explicit GameStatusBar(QWidget* parent);
+
+    QString message() const;
+    QString stoneCount() const;
+
+    // Forgets the passes noted so far: the person acts again.
+    void clearPasses();
+    // A side passed; the note stays with the messages that follow until clearPasses().
+    void notePass(Side side);
+    void showTurn(Side side);
+    void showThinking();
+    // A decided board: the result and the winner's stones first ("白勝 29 : 7").
+    void showResult(char result, int blackStones, int whiteStones);
+    void showGameOver();
+    void showHint(const QString& cell, int score);
+    void showNoHint();
+    void showStones(int blackStones, int whiteStones);
+
+private:
+    void display(const QString& text);
+    static QString sideName(Side side);
+
+    QLabel* message_;
+    QLabel* stones_;
+    QStringList passes_;
+};
+
+}  // namespace reversi
