@@ -251,6 +251,8 @@ TEST_F(ListeningServerTest, EachClientHasItsOwnConnectionForWhatItSends)
     }
     ASSERT_TRUE(WaitForCount(accepted, 3));
     EXPECT_NE(ConnectionOf(accepted.at(0)), ConnectionOf(accepted.at(1)));
+    // Reports name an IPv4 partner as such, though the server listens on IPv6 as well.
+    EXPECT_EQ(ConnectionOf(accepted.at(0))->peerName(), QStringLiteral("127.0.0.1"));
 
     const std::vector<QByteArray> sent{QByteArray("AIGOB   1    3"), QByteArray("\xB6\xC2\0\xFF", 4),
                                        QByteArray("INIT    6 \xA5\xD5")};
