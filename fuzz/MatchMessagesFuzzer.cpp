@@ -1,5 +1,6 @@
 #include "FuzzCheck.h"
 #include "net/MatchMessages.h"
+#include "net/MessageAssembler.h"
 
 #include <charconv>
 #include <climits>
@@ -12,7 +13,8 @@
 // Any bytes as a received text: the keyword and every field are cut inside the text, and every
 // number field either converts to the value its digits spell or fails with the fixed text that
 // shows the field as cut. Numbers taken from the input are written into both messages and must
-// read back.
+// read back. The text, read in pieces whose lengths its own bytes choose, makes the same message
+// as in one read, and a message is whole from the first of its bytes that makes it so.
 
 namespace {
 
@@ -100,6 +102,7 @@ void CheckWrittenMessages(std::string_view text)
 
     const std::string move = MoveMessage(letter, x, y);
     Require(move.size() == 14 && Keyword(move) == MoveKeyword, "a move on any board is 14 bytes");
+    Require(WholeMessageLength(move) == move.size(), "a written move is whole");
     Require(CutField(move, MoveLetterField) == std::string_view(&letter, 1), "the letter reads back");
     Require(ConvertNumber(CutField(move, MoveXField)) == x && ConvertNumber(CutField(move, MoveYField)) == y,
             "a written move reads back");
@@ -108,6 +111,43 @@ void CheckWrittenMessages(std::string_view text)
     Require(Keyword(init) == InitKeyword && ConvertNumber(CutField(init, InitSizeField)) == x,
             "a written size reads back");
     Require(CutField(init, InitSideField) == std::string_view(side).substr(0, 2), "the side text reads back");
+    Require(WholeMessageLength(init) == (side.size() >= 2 ? 12 : 0), "an init with a side of two bytes is whole");
+}
+
+// The whole message at the start of `text` is its shortest whole prefix, and more bytes do not
+// change it.
+void CheckWholeLength(std::string_view text)
+{
+    const std::size_t length = WholeMessageLength(text);
+    Require(length <= text.size() && length <= LongestWholeMessage, "a whole message lies within the text");
+    if (length == 0)
+        return;
+    Require(WholeMessageLength(text.substr(0, length)) == length, "the message alone is whole");
+    Require(WholeMessageLength(text.substr(0, length - 1)) == 0, "one byte fewer is not whole");
+}
+
+// What an assembler hands on once the pieces are in and the wait is given up.
+std::string Assembled(MessageAssembler& assembler)
+{
+    assembler.giveUp();
+    return assembler.hasMessage() ? assembler.take() : std::string();
+}
+
+void CheckAssembly(std::string_view text)
+{
+    MessageAssembler oneRead;
+    oneRead.add(text);
+    const std::string message = Assembled(oneRead);
+    const std::size_t length = WholeMessageLength(text);
+    Require(message == (length > 0 ? text.substr(0, length) : text), "one read makes its whole message, or itself");
+
+    MessageAssembler inPieces;
+    for (std::size_t at = 0; at < text.size() && !inPieces.hasMessage();) {
+        const std::size_t pieceLength = 1 + static_cast<std::uint8_t>(text[at]) % 7;
+        inPieces.add(text.substr(at, pieceLength));
+        at += pieceLength;
+    }
+    Require(Assembled(inPieces) == message, "pieces make the message of one read");
 }
 
 }  // namespace
@@ -117,5 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckCuts(text);
     CheckWrittenMessages(text);
+    CheckWholeLength(text);
+    CheckAssembly(text);
     return 0;
 }

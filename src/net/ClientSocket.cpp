@@ -32,7 +32,8 @@ bool ClientSocket::start()
     connect(socket, &QTcpSocket::connected, this, &ClientSocket::finishConnecting);
     connect(socket, &QTcpSocket::errorOccurred, this, &ClientSocket::failConnecting);
     // A failure may be reported inside this call, which lets the socket go already.
-    socket->connectToHost(host_, port(), QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+    // A name is looked up for IPv6 and IPv4 addresses alike, which are tried in turn.
+    socket->connectToHost(host_, port());
     return isActive();
 }
 

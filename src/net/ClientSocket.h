@@ -6,8 +6,8 @@
 
 namespace reversi {
 
-// The client role's socket: one connection to the host named in the window, looked up and made
-// in the background.
+// The client role's socket: one connection to the host named in the window (a name, an IPv4 or an
+// IPv6 address), looked up and made in the background.
 class ClientSocket : public SocketComponent {
     Q_OBJECT
 

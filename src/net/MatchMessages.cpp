@@ -77,6 +77,17 @@ std::string MoveMessage(char colourLetter, int x, int y)
     return std::string(MoveKeyword) + colourLetter + FourWide(x) + " " + FourWide(y);
 }
 
+std::size_t WholeMessageLength(std::string_view text)
+{
+    const std::string_view keyword = Keyword(text);
+    std::size_t length = FieldEnd(KeywordField);
+    if (keyword == MoveKeyword)
+        length = FieldEnd(MoveYField);
+    else if (keyword == InitKeyword)
+        length = FieldEnd(InitSideField);
+    return text.size() >= length ? length : 0;
+}
+
 std::string_view Keyword(std::string_view text)
 {
     return CutField(text, KeywordField);

@@ -2,12 +2,14 @@
 
 #include "board/Side.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 // The two messages of a network match and how a received text is cut into fields. A message is a
-// run of Big5 bytes with every field at a fixed position and no framing: one read is one message.
+// run of Big5 bytes with every field at a fixed position and no length or end mark: the keyword
+// alone tells how many bytes make it whole.
 namespace reversi {
 
 inline constexpr std::string_view InitKeyword = "INIT";
@@ -33,6 +35,9 @@ inline constexpr Field MoveLetterField{5, 1};
 inline constexpr Field MoveXField{6, 4};
 inline constexpr Field MoveYField{11, 4};
 
+// How many bytes a text needs to hold `field` whole.
+constexpr std::size_t FieldEnd(Field field) { return static_cast<std::size_t>(field.position - 1 + field.count); }
+
 // A number field that does not convert. text() is "'<field>' is not a valid integer value" with
 // the field's bytes exactly as they were cut. what() holds the same text, but as a C string it
 // ends at the first NUL byte, which a partner may well send: show text().
@@ -52,6 +57,15 @@ std::string InitMessage(int size, std::string_view sideText);
 // "AIGO", the colour letter, x in four places, a blank, y in four places: 14 bytes for any move on
 // the board.
 std::string MoveMessage(char colourLetter, int x, int y);
+
+// The longest message that a receiver waits for: a move.
+inline constexpr std::size_t LongestWholeMessage = FieldEnd(MoveYField);
+
+// How many bytes at the start of a received text make one whole message, or 0 while it holds
+// fewer: the keyword takes 4 bytes, a move 14 and an init 12 (its size and a side text of two
+// bytes, as the writer's side texts are). Any other keyword is a whole text of 4 bytes that names
+// nothing.
+std::size_t WholeMessageLength(std::string_view text);
 
 // Bytes 1-4 of the text, or all of it when it is shorter. Only InitKeyword and MoveKeyword name a
 // message.

@@ -23,8 +23,9 @@ bool ServerSocket::isActive() const
 
 bool ServerSocket::start()
 {
-    if (!listener_.listen(QHostAddress::AnyIPv4, port())) {
-        emit errorOccurred(socketerrors::ListenFailed(port(), listener_.serverError(), listener_.errorString()));
+    if (!listener_.listen(listenAddress_, port())) {
+        emit errorOccurred(socketerrors::ListenFailed(listenAddress_, port(), listener_.serverError(),
+                                                      listener_.errorString()));
         return false;
     }
     listener_.pauseAccepting();

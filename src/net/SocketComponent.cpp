@@ -30,8 +30,13 @@ std::shared_ptr<SocketConnection> SocketComponent::adopt(QTcpSocket* socket)
     });
     connect(connection.get(), &SocketConnection::failed, this, &SocketComponent::errorOccurred);
     // Queued: the connection is let go from the event loop, never inside its own signal.
-    connect(connection.get(), &SocketConnection::closed, this, [this, weak] { letGo(weak); },
-            Qt::QueuedConnection);
+    connect(
+        connection.get(), &SocketConnection::closed, this,
+        [this, weak] {
+            if (const auto held = weak.lock())
+                letGo(held);
+        },
+        Qt::QueuedConnection);
     connections_.push_back(connection);
     return connection;
 }
@@ -58,15 +63,19 @@ void SocketComponent::deliverWaitingText()
     for (const auto& connection : std::vector(connections_)) {
         if (connection->hasWaitingText())
             deliver(connection);
+        else if (!connection->isOpen())
+            letGo(connection);
     }
 }
 
-void SocketComponent::letGo(const std::weak_ptr<SocketConnection>& connection)
+// A closed connection is kept until its last message has been delivered; deliverWaitingText lets
+// it go then.
+void SocketComponent::letGo(const std::shared_ptr<SocketConnection>& connection)
 {
-    // Compared by owner: the connection may be gone already, and its address reused.
-    std::erase_if(connections_, [&connection](const auto& held) {
-        return !held.owner_before(connection) && !connection.owner_before(held);
-    });
+    if (connection->hasWaitingText())
+        return;
+    if (std::erase(connections_, connection) > 0 && connection->closedByPartner())
+        emit partnerLeft(connection);
 }
 
 }  // namespace reversi

@@ -12,7 +12,7 @@
 namespace reversi {
 
 // What the server and the client socket share: the port, the open connections, the delivery of
-// the bytes that arrive on them and the reports of what fails.
+// the messages that arrive on them, the partners that leave and the reports of what fails.
 class SocketComponent : public QObject {
     Q_OBJECT
 
@@ -31,11 +31,16 @@ public:
     bool setActive(bool active);
 
 signals:
-    // Everything that arrived on `connection` and was not read yet. Not emitted again while a
-    // receiver of it runs, even when that receiver lets events run: bytes that arrive meanwhile
-    // come afterwards, from the event loop. The connection stays a live object for as long as a
-    // receiver holds the pointer, whatever happens to the connection meanwhile.
+    // One message that arrived on `connection`, joined from however many reads it came in, or
+    // the part of one that came before a second without bytes or before the partner closed. Not
+    // emitted again while a receiver of it runs, even when that receiver lets events run:
+    // messages that arrive meanwhile come afterwards, from the event loop. The connection stays a
+    // live object for as long as a receiver holds the pointer, whatever happens to it meanwhile.
     void textArrived(const std::shared_ptr<reversi::SocketConnection>& connection, const QByteArray& bytes);
+    // The partner closed `connection`, or the server it was connected to stopped: the ordinary
+    // end of a match, which is not an error. Comes after the last text that arrived on it; never
+    // for a connection that this side closed or that failed.
+    void partnerLeft(const std::shared_ptr<reversi::SocketConnection>& connection);
     // Something failed; `message` says what and what to do, for the person.
     void errorOccurred(const QString& message);
 
@@ -54,7 +59,7 @@ protected:
 private:
     void deliver(const std::shared_ptr<SocketConnection>& connection);
     void deliverWaitingText();
-    void letGo(const std::weak_ptr<SocketConnection>& connection);
+    void letGo(const std::shared_ptr<SocketConnection>& connection);
 
     quint16 port_ = DefaultPort;
     std::vector<std::shared_ptr<SocketConnection>> connections_;

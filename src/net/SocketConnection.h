@@ -1,11 +1,13 @@
 #pragma once
 
 #include "net/MatchHandler.h"
+#include "net/MessageAssembler.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 #include <string_view>
@@ -19,13 +21,20 @@ struct DeleteSocketLater {
 };
 using SocketPointer = std::unique_ptr<QTcpSocket, DeleteSocketLater>;
 
-// One open TCP connection of a socket component. It is held by shared pointer, by the component
-// while it is open and by whoever handles its bytes, so a handler that lets events run keeps a
-// live object even when the partner closes meanwhile; once closed, it sends nothing.
+// One open TCP connection of a socket component and the message it is receiving. It is held by
+// shared pointer, by the component while it is open and by whoever handles its bytes, so a
+// handler that lets events run keeps a live object even when the partner closes meanwhile; once
+// closed, it sends nothing.
+//
+// The bytes that arrive are joined into whole messages (MessageAssembler). A part of a message
+// waits for the rest until PartWaitMs pass without a byte, or until the partner closes; then it is
+// handed on as it stands. While a message waits to be taken, later bytes stay in the socket.
 class SocketConnection final : public QObject, public Connection {
     Q_OBJECT
 
 public:
+    static constexpr int PartWaitMs = 1000;
+
     // Takes over a connected socket.
     explicit SocketConnection(QTcpSocket* socket);
 
@@ -33,24 +42,37 @@ public:
     // failed() and closes the connection.
     void sendText(std::string_view bytes) override;
     bool isOpen() const;
+    // A message is ready: whole, or a part that waited long enough or that the close cut short.
     bool hasWaitingText() const;
-    // Everything that arrived and was not read yet.
+    // The ready message, or nothing when none is.
     QByteArray takeText();
-    // Ends the connection from this side; the partner sees an ordinary close.
+    // Ends the connection from this side, dropping what was received and not taken; the partner
+    // sees an ordinary close.
     void close();
+    // Closed by the partner, in the ordinary way: not by this side and not for a failure.
+    bool closedByPartner() const;
     // The partner's address, for reports.
     QString peerName() const;
 
 signals:
+    // A message is ready to be taken.
     void textWaiting();
     // A send or receive failed and the connection is closed; `message` is for the person.
     void failed(const QString& message);
     void closed();
 
 private:
+    void receive();
+    void readSocket();
+    void giveUpWaiting();
+    void socketClosed();
+    void endHere();
     void fail(const QString& detail);
 
     SocketPointer socket_;
+    MessageAssembler message_;
+    QTimer partWait_;
+    bool endedHere_ = false;
 };
 
 }  // namespace reversi

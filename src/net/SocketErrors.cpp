@@ -4,9 +4,21 @@
 
 namespace reversi::socketerrors {
 
-QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QString& detail)
+namespace {
+
+QString ListenPlace(const QHostAddress& address, quint16 port)
 {
-    const QString failed = QStringLiteral("無法在連接埠 %1 上等待連線：").arg(port);
+    if (address == QHostAddress::Any)
+        return QStringLiteral("連接埠 %1").arg(port);
+    return QStringLiteral("位址 %1 的連接埠 %2").arg(address.toString(), QString::number(port));
+}
+
+}  // namespace
+
+QString ListenFailed(const QHostAddress& address, quint16 port, QAbstractSocket::SocketError error,
+                     const QString& detail)
+{
+    const QString failed = QStringLiteral("無法在%1 上等待連線：").arg(ListenPlace(address, port));
     switch (error) {
     case QAbstractSocket::SocketAccessError:
         return failed + QStringLiteral("權限不足。一般使用者不能使用 1024 以下的連接埠，請用 --port 選項"
@@ -16,6 +28,14 @@ QString ListenFailed(quint16 port, QAbstractSocket::SocketError error, const QSt
         return failed + QStringLiteral("這個連接埠已經有程式在用，也許是另一個已在等待連線的本程式。"
                                        "請先結束那個程式，或用 --port 選項改用其他連接埠，兩邊要用同一個。（%1）")
                             .arg(detail);
+    case QAbstractSocket::SocketAddressNotAvailableError:
+        return failed + QStringLiteral("%1 不是這台電腦的位址。請用 --listen 選項改填這台電腦自己的位址"
+                                       "（例如 127.0.0.1 只讓本機連線），或不用 --listen，在所有位址上等待連線。（%2）")
+                            .arg(address.toString(), detail);
+    case QAbstractSocket::UnsupportedSocketOperationError:
+        return failed + QStringLiteral("這台電腦不能用 %1 這種位址，也許沒有開啟 IPv6。請用 --listen 選項改填"
+                                       " IPv4 位址，或不用 --listen。（%2）")
+                            .arg(address.toString(), detail);
     default:
         return failed + detail;
     }

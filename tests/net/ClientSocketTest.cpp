@@ -1,8 +1,10 @@
 #include "SocketTestKit.h"
 #include "net/ClientSocket.h"
+#include "net/MatchMessages.h"
 #include "net/ServerSocket.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +37,10 @@ protected:
         QSignalSpy clientRead(&client, &SocketComponent::textArrived);
         if (!client.setActive(true) || !WaitForCount(connected, 1) || !WaitForCount(accepted, 1))
             return {};
-        // The server's end speaks first, which hands the client its end.
+        // The server's end speaks first, as in a match, which hands the client its end.
         const auto serverEnd = ConnectionOf(accepted.at(0));
-        serverEnd->sendText("hello");
-        if (!WaitForCount(clientRead, 1) || clientRead.at(0).at(1).toByteArray() != "hello")
+        serverEnd->sendText(InitMessage(6, WhiteSideText));
+        if (!WaitForCount(clientRead, 1) || clientRead.at(0).at(1).toByteArray() != "INIT    6 \xA5\xD5")
             return {};
         return {ConnectionOf(clientRead.at(0)), serverEnd};
     }
@@ -62,7 +64,31 @@ TEST_F(ClientSocketTest, ConnectsInTheBackgroundAndTalksBothWays)
     ASSERT_TRUE(clientEnd && serverEnd);
     EXPECT_TRUE(client.isActive());
     EXPECT_TRUE(Travels(*clientEnd, server, "AIGOB   1    3"));
-    EXPECT_TRUE(Travels(*serverEnd, client, "INIT    6 \xA5\xD5"));
+    EXPECT_TRUE(Travels(*serverEnd, client, "INIT   20 \xB6\xC2"));
+}
+
+TEST_F(ClientSocketTest, ConnectsOverIPv6ToAServerThatListensThere)
+{
+    server.setActive(false);
+    server.setListenAddress(QHostAddress::LocalHostIPv6);
+    ASSERT_TRUE(server.setActive(true));
+    client.setPort(server.serverPort());
+    ASSERT_TRUE(client.setHost(QStringLiteral("::1")));
+    const auto [clientEnd, serverEnd] = connectClient();
+    ASSERT_TRUE(clientEnd && serverEnd);
+    EXPECT_TRUE(Travels(*clientEnd, server, "AIGOB   1    3"));
+}
+
+TEST_F(ClientSocketTest, InitSentInTwoPiecesArrivesWhole)
+{
+    const auto [clientEnd, serverEnd] = connectClient();
+    ASSERT_TRUE(serverEnd);
+    QSignalSpy read(&client, &SocketComponent::textArrived);
+    serverEnd->sendText("INIT   ");
+    QTest::qWait(300);
+    serverEnd->sendText("20 \xB6\xC2");
+    ASSERT_TRUE(WaitForCount(read, 1));
+    EXPECT_EQ(read.at(0).at(1).toByteArray(), "INIT   20 \xB6\xC2");
 }
 
 TEST_F(ClientSocketTest, SameHostWhileConnectedDoesNothingAnotherIsRefused)
@@ -122,26 +148,32 @@ TEST_F(ClientSocketTest, EmptyHostIsRefusedAtOnce)
     EXPECT_FALSE(client.isActive());
 }
 
-TEST_F(ClientSocketTest, ServerEndingTheConnectionIsNotReportedAndTheClientCanConnectAgain)
+TEST_F(ClientSocketTest, EitherSideEndingTheConnectionIsThePartnerLeavingForTheOther)
 {
     const auto [clientEnd, serverEnd] = connectClient();
     ASSERT_TRUE(clientEnd);
     QSignalSpy errors(&client, &SocketComponent::errorOccurred);
-    QSignalSpy closed(clientEnd.get(), &SocketConnection::closed);
+    QSignalSpy serverErrors(&server, &SocketComponent::errorOccurred);
+    QSignalSpy clientLeft(&client, &SocketComponent::partnerLeft);
+    QSignalSpy serverLeft(&server, &SocketComponent::partnerLeft);
+    // The server stops, as when its person starts it anew.
     ASSERT_TRUE(server.setActive(false));
-    ASSERT_TRUE(WaitForCount(closed, 1));
+    ASSERT_TRUE(WaitForCount(clientLeft, 1));
+    EXPECT_EQ(ConnectionOf(clientLeft.at(0)), clientEnd);
     EXPECT_FALSE(client.isActive());
-    EXPECT_TRUE(errors.isEmpty());
 
     ASSERT_TRUE(server.setActive(true));
     client.setPort(server.serverPort());
     const auto [newClientEnd, newServerEnd] = connectClient();
     ASSERT_TRUE(newServerEnd);
-    QSignalSpy serverSideClosed(newServerEnd.get(), &SocketConnection::closed);
     EXPECT_TRUE(client.setActive(false));
     EXPECT_FALSE(client.isActive());
-    EXPECT_TRUE(WaitForCount(serverSideClosed, 1));
+    ASSERT_TRUE(WaitForCount(serverLeft, 1));
+    EXPECT_EQ(ConnectionOf(serverLeft.at(0)), newServerEnd);
+    // Neither side reports its own stop, and neither leaving is an error.
+    EXPECT_EQ(clientLeft.size(), 1);
     EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(serverErrors.isEmpty());
 }
 
 }  // namespace

@@ -63,6 +63,33 @@ TEST(MatchMessagesTest, CutsFieldsAtFixedPlacesAndStopsAtTheEnd)
     EXPECT_EQ(Keyword("IN"), "IN");
 }
 
+struct LengthCase {
+    std::string text;
+    std::size_t length;
+};
+
+TEST(MatchMessagesTest, KeywordTellsHowManyBytesMakeAWholeMessage)
+{
+    const std::vector<LengthCase> cases{
+        {"", 0},
+        {"AIG", 0},
+        {"AIGO", 0},
+        {"AIGOB   3    ", 0},
+        {"AIGOB   3    1", 14},
+        {"AIGOB   3    1AIGOW   2    4", 14},
+        {"INIT", 0},
+        {"INIT    6 \xA5", 0},
+        {"INIT    6 \xA5\xD5", 12},
+        {"INIT    6 typed side", 12},
+        {"INI", 0},
+        {"aigoB   3    1", 4},
+        {std::string("\xB6\xC2\0\xFF", 4), 4},
+    };
+    for (const auto& [text, length] : cases)
+        EXPECT_EQ(WholeMessageLength(text), length) << "'" << text << "'";
+    EXPECT_EQ(LongestWholeMessage, MoveMessage('B', 19, 19).size());
+}
+
 struct NumberCase {
     std::string field;
     int value;

@@ -130,13 +130,79 @@ TEST(ServerSocketTest, PortInUseIsReportedAndTheServerStaysInactive)
     EXPECT_TRUE(message.contains(QStringLiteral("--port"))) << message.toStdString();
 }
 
-TEST(ServerSocketTest, LackOfPermissionNamesThePortOption)
+struct ListenCase {
+    QHostAddress listenOn;
+    std::vector<QHostAddress> reaching;
+    std::vector<QHostAddress> refused;
+};
+
+TEST(ServerSocketTest, ListenAddressDecidesWhichAddressesReachTheServer)
 {
-    const QString message =
-        socketerrors::ListenFailed(1000, QAbstractSocket::SocketAccessError, QStringLiteral("Permission denied"));
-    for (const QString& part : {QStringLiteral("1000"), QStringLiteral("權限不足"), QStringLiteral("--port"),
-                               QStringLiteral("Permission denied")})
+    const QHostAddress loopback(QStringLiteral("127.0.0.1"));
+    const QHostAddress otherLoopback(QStringLiteral("127.0.0.2"));
+    const QHostAddress loopbackIPv6(QStringLiteral("::1"));
+    const std::vector<ListenCase> cases{
+        {QHostAddress::Any, {loopback, otherLoopback, loopbackIPv6}, {}},
+        {loopback, {loopback}, {otherLoopback, loopbackIPv6}},
+        {loopbackIPv6, {loopbackIPv6}, {loopback}},
+    };
+    for (const auto& [listenOn, reaching, refused] : cases) {
+        ServerSocket server;
+        EXPECT_EQ(server.listenAddress(), QHostAddress(QHostAddress::Any));
+        server.setListenAddress(listenOn);
+        server.setPort(0);
+        ASSERT_TRUE(server.setActive(true)) << listenOn.toString().toStdString();
+        QSignalSpy accepted(&server, &ServerSocket::clientConnected);
+        for (const QHostAddress& address : reaching) {
+            EXPECT_TRUE(ConnectedPeer(server.serverPort(), address))
+                << address.toString().toStdString() << " to " << listenOn.toString().toStdString();
+        }
+        for (const QHostAddress& address : refused) {
+            EXPECT_FALSE(ConnectedPeer(server.serverPort(), address))
+                << address.toString().toStdString() << " to " << listenOn.toString().toStdString();
+        }
+        EXPECT_TRUE(WaitForCount(accepted, static_cast<qsizetype>(reaching.size())));
+    }
+}
+
+TEST(ServerSocketTest, AddressThatIsNotThisMachinesIsReported)
+{
+    // From a block kept for documentation, which no machine has.
+    const QString address = QStringLiteral("192.0.2.1");
+    ServerSocket server;
+    server.setListenAddress(QHostAddress(address));
+    server.setPort(0);
+    QSignalSpy errors(&server, &SocketComponent::errorOccurred);
+    EXPECT_FALSE(server.setActive(true));
+    EXPECT_FALSE(server.isActive());
+    ASSERT_EQ(errors.size(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    for (const QString& part : {address, QStringLiteral("不是這台電腦的位址"), QStringLiteral("--listen")})
         EXPECT_TRUE(message.contains(part)) << message.toStdString();
+}
+
+struct ListenFailureCase {
+    QHostAddress address;
+    QAbstractSocket::SocketError error;
+    std::vector<QString> parts;
+};
+
+// Failures that this machine cannot bring about: a port below 1024 needs a user without the
+// right, an IPv6 address a system without IPv6.
+TEST(ServerSocketTest, ListenFailuresNameTheOptionThatHelps)
+{
+    const QString detail = QStringLiteral("the system's words");
+    const std::vector<ListenFailureCase> cases{
+        {QHostAddress::Any, QAbstractSocket::SocketAccessError, {"連接埠 1000 上", "權限不足", "--port"}},
+        {QHostAddress(QStringLiteral("::1")), QAbstractSocket::UnsupportedSocketOperationError,
+         {"位址 ::1 的連接埠 1000 上", "IPv6", "--listen"}},
+    };
+    for (const auto& [address, error, parts] : cases) {
+        const QString message = socketerrors::ListenFailed(address, 1000, error, detail);
+        EXPECT_TRUE(message.contains(detail)) << message.toStdString();
+        for (const QString& part : parts)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString();
+    }
 }
 
 TEST_F(ListeningServerTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
@@ -185,6 +251,8 @@ TEST_F(ListeningServerTest, EachClientHasItsOwnConnectionForWhatItSends)
     }
     ASSERT_TRUE(WaitForCount(accepted, 3));
     EXPECT_NE(ConnectionOf(accepted.at(0)), ConnectionOf(accepted.at(1)));
+    // Reports name an IPv4 partner as such, though the server listens on IPv6 as well.
+    EXPECT_EQ(ConnectionOf(accepted.at(0))->peerName(), QStringLiteral("127.0.0.1"));
 
     const std::vector<QByteArray> sent{QByteArray("AIGOB   1    3"), QByteArray("\xB6\xC2\0\xFF", 4),
                                        QByteArray("INIT    6 \xA5\xD5")};
@@ -217,6 +285,11 @@ TEST_F(ListeningServerTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndRea
     ASSERT_TRUE(WaitForCount(accepted, 2));
     accepted.clear();
 
+    const QByteArray firstMove = "AIGOB   1    3";
+    const QByteArray secondMove = "AIGOW   2    4";
+    // Counted, not recorded: a record would keep the connection alive.
+    int left = 0;
+    QObject::connect(&server, &SocketComponent::partnerLeft, [&left] { ++left; });
     QEventLoop bothRead;
     std::vector<QByteArray> read;
     QPointer<SocketConnection> first;
@@ -231,7 +304,7 @@ TEST_F(ListeningServerTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndRea
                          // Events run inside the handler, as in a computer's turn: the other
                          // peer's bytes arrive, and this peer goes away.
                          QSignalSpy nested(&server, &SocketComponent::textArrived);
-                         waiting->write("second");
+                         waiting->write(secondMove);
                          EXPECT_FALSE(nested.wait(300));
                          QSignalSpy closed(connection.get(), &SocketConnection::closed);
                          closing->abort();
@@ -242,11 +315,63 @@ TEST_F(ListeningServerTest, HandlerKeepsItsConnectionWhileThePartnerClosesAndRea
                          connection->sendText("AIGOB   1    3");
                      });
     QTimer::singleShot(WaitMs, &bothRead, [&] { bothRead.exit(1); });
-    closing->write("first");
+    closing->write(firstMove);
     EXPECT_EQ(bothRead.exec(), 0);
-    EXPECT_EQ(read, (std::vector<QByteArray>{"first", "second"}));
+    EXPECT_EQ(read, (std::vector<QByteArray>{firstMove, secondMove}));
+    EXPECT_EQ(left, 1);
     // Let go once its handler has returned.
     EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(ListeningServerTest, PartnerLeavingComesAfterItsLastBytesAndIsNoError)
+{
+    const auto peer = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(WaitForCount(accepted, 1));
+    const auto connection = ConnectionOf(accepted.at(0));
+    std::vector<QByteArray> events;
+    QObject::connect(&server, &SocketComponent::textArrived,
+                     [&](const std::shared_ptr<SocketConnection>&, const QByteArray& bytes) { events.push_back(bytes); });
+    QSignalSpy left(&server, &SocketComponent::partnerLeft);
+    QObject::connect(&server, &SocketComponent::partnerLeft, [&] { events.push_back("left"); });
+    // Part of a move: what came is handed on, as it stands, before the leaving.
+    peer->write("AIGOB   1");
+    peer->disconnectFromHost();
+    ASSERT_TRUE(WaitForCount(left, 1));
+    EXPECT_EQ(ConnectionOf(left.at(0)), connection);
+    EXPECT_EQ(events, (std::vector<QByteArray>{"AIGOB   1", "left"}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ListeningServerTest, MessageThatCameBeforeTheCloseWhileAHandlerRanComesBeforeTheLeaving)
+{
+    const auto peer = ConnectedPeer(server.serverPort());
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(WaitForCount(accepted, 1));
+    const QByteArray lastMove = "AIGOW   2    4";
+    std::vector<QByteArray> events;
+    QEventLoop gone;
+    QObject::connect(&server, &SocketComponent::partnerLeft, [&] {
+        events.push_back("left");
+        gone.quit();
+    });
+    QObject::connect(&server, &SocketComponent::textArrived,
+                     [&](const std::shared_ptr<SocketConnection>& connection, const QByteArray& bytes) {
+                         events.push_back(bytes);
+                         if (bytes == lastMove)
+                             return;
+                         // The partner's last move and its close come while this handler lets
+                         // events run.
+                         QSignalSpy closed(connection.get(), &SocketConnection::closed);
+                         peer->write(lastMove);
+                         peer->disconnectFromHost();
+                         EXPECT_TRUE(closed.wait(WaitMs));
+                         QCoreApplication::processEvents();
+                     });
+    QTimer::singleShot(WaitMs, &gone, [&] { gone.exit(1); });
+    peer->write("AIGOB   1    3");
+    EXPECT_EQ(gone.exec(), 0);
+    EXPECT_EQ(events, (std::vector<QByteArray>{"AIGOB   1    3", lastMove, "left"}));
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 namespace reversi::testing {
 
-std::unique_ptr<QTcpSocket> ConnectedPeer(quint16 port)
+std::unique_ptr<QTcpSocket> ConnectedPeer(quint16 port, const QHostAddress& address)
 {
     auto socket = std::make_unique<QTcpSocket>();
     QEventLoop settled;
     QObject::connect(socket.get(), &QTcpSocket::connected, &settled, &QEventLoop::quit);
     QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &settled, &QEventLoop::quit);
     QTimer::singleShot(WaitMs, &settled, &QEventLoop::quit);
-    socket->connectToHost(QHostAddress::LocalHost, port);
+    socket->connectToHost(address, port);
     if (socket->state() != QAbstractSocket::UnconnectedState && socket->state() != QAbstractSocket::ConnectedState)
         settled.exec();
     if (socket->state() != QAbstractSocket::ConnectedState)

@@ -3,6 +3,7 @@
 #include "net/SocketConnection.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -17,8 +18,8 @@ namespace reversi::testing {
 // How long a test waits for something that should come.
 inline constexpr int WaitMs = 5000;
 
-// A socket connected to `port` on this machine; null when it did not connect.
-std::unique_ptr<QTcpSocket> ConnectedPeer(quint16 port);
+// A socket connected to `port` at `address`, by default 127.0.0.1; null when it did not connect.
+std::unique_ptr<QTcpSocket> ConnectedPeer(quint16 port, const QHostAddress& address = QHostAddress::LocalHost);
 
 // Waits until `socket` holds `count` bytes and takes them; fewer when they do not come.
 QByteArray Receive(QTcpSocket& socket, qsizetype count);
