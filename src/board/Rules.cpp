@@ -67,6 +67,15 @@ bool CanPlace(const BoardModel& model, char colour, int x, int y)
                                [&](Step step) { return ClosesRun(model, colour, x, y, step); });
 }
 
+bool HasLegalMove(const BoardModel& model, char colour)
+{
+    for (int x = 0; x < model.BoardSize; ++x)
+        for (int y = 0; y < model.BoardSize; ++y)
+            if (CanPlace(model, colour, x, y))
+                return true;
+    return false;
+}
+
 void PlaceStone(BoardModel& model, char colour, int x, int y)
 {
     model.board.at(x, y) = colour;
