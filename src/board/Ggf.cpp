@@ -145,9 +145,9 @@ Game ReadBoard(std::string_view value)
             cells += c;
     const std::size_t needed = static_cast<std::size_t>(size * size);
     if (cells.size() != needed + 1)
-        throw GameRecordError("BO holds " + std::to_string(cells.size()) + " cells and sides; a " + std::string(sizeText) +
-                              " x " + std::string(sizeText) + " board needs " + std::to_string(needed) +
-                              " cells and the side to move");
+        throw GameRecordError("BO has " + std::to_string(cells.size()) + " marks where the " + std::to_string(size) + " x " +
+                              std::to_string(size) + " board needs " + std::to_string(needed + 1) + ": " +
+                              std::to_string(needed) + " cells, then the side to move");
     std::string boardText;
     for (const char c : std::string_view(cells).substr(0, needed)) {
         if (c != '*' && c != 'O' && c != 'o' && c != '-')

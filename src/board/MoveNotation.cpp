@@ -73,6 +73,8 @@ void PlayReadMove(Game& game, const Move& move, int moveNumber)
 void CheckWritable(const Game& game)
 {
     const BoardModel& start = game.startPosition();
+    if (start.BoardSize < MinBoardSize)
+        throw GameRecordError("the game has no board");
     for (int x = 0; x < start.BoardSize; ++x) {
         for (int y = 0; y < start.BoardSize; ++y) {
             const char cell = start.board.at(x, y);

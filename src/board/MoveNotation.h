@@ -38,7 +38,7 @@ Cell ReadCellName(std::string_view name, int size, int moveNumber = 0);
 void PlayReadMove(Game& game, const Move& move, int moveNumber);
 
 // Throws GameRecordError, numbered by the move, when no game text can hold `game` so that it reads
-// back: a stone of a colour other than Black and White, or one put where the rules allow none (a
+// back: no board, a stone of a colour other than Black and White, or one put where the rules allow none (a
 // partner's move is played unchecked).
 void CheckWritable(const Game& game);
 
