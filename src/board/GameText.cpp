@@ -83,7 +83,9 @@ std::string Excerpt(std::string_view text)
     std::size_t shown = std::min<std::size_t>(text.size(), 12);
     while (shown < text.size() && (ByteAt(text, shown) & 0xC0) == 0x80)
         --shown;  // not within a character
-    return "'" + std::string(text.substr(0, shown)) + (shown < text.size() ? "...'" : "'");
+    std::string excerpt(text.substr(0, shown));
+    std::replace_if(excerpt.begin(), excerpt.end(), IsBlank, ' ');  // the message stays one line
+    return "'" + excerpt + (shown < text.size() ? "...'" : "'");
 }
 
 std::string ReadGameFile(const std::filesystem::path& path)

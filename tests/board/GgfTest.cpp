@@ -6,13 +6,12 @@
 #include "board/Rules.h"
 #include "support/Positions.h"
 #include "support/SameGame.h"
+#include "support/ScratchFolder.h"
 #include "support/ThrownText.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -267,25 +266,7 @@ TEST(GgfTest, AGameNoRecordCanHoldIsRefusedWhenWritten)
     }
 }
 
-// A scratch folder for one test, removed with its contents at the end.
-class GgfFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("reversi-ggf-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path write(const std::string& name, const std::string& text)
-    {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-    fs::path folder_;
-};
+using GgfFileTest = testing::ScratchFolder;
 
 TEST_F(GgfFileTest, AFileReadsOrItsErrorNamesTheFile)
 {
