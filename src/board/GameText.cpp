@@ -91,10 +91,15 @@ std::string Excerpt(std::string_view text)
 std::string ReadGameFile(const std::filesystem::path& path)
 {
     try {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (error)
+            throw GameRecordError(error.message());
+        // Reading a pipe or a device could wait for ever or never end.
+        if (!std::filesystem::is_regular_file(status))
+            throw GameRecordError("not a plain file");
         // A huge file is refused before a byte of it is read.
-        std::error_code statError;
-        const std::uintmax_t size = std::filesystem::file_size(path, statError);
-        if (!statError && size > MaxGameTextBytes)
+        if (std::filesystem::file_size(path, error) > MaxGameTextBytes && !error)
             throw GameRecordError(TooLarge);
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
         if (!file)

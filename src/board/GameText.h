@@ -28,7 +28,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string Excerpt(std::string_view text);
 
 // The bytes of the file at `path`, checked as by CheckGameText. Throws GameRecordError naming the
-// file: it cannot be read, it is too large (found before reading it), or it holds no text.
+// file: it is missing or not a plain file (a folder, a pipe, a device), it is too large (found
+// before reading it), it cannot be read, or it holds no text.
 std::string ReadGameFile(const std::filesystem::path& path);
 
 }  // namespace reversi

@@ -185,7 +185,7 @@ std::string Escaped(std::string_view value)
     for (const char c : value) {
         if (c == ']' || c == '\\')
             escaped += '\\';
-        escaped += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;  // a record stays on one line
+        escaped += c;
     }
     return escaped;
 }

@@ -45,8 +45,8 @@ GameRecord ReadGgfFile(const std::filesystem::path& path);
 // start position of `size`) otherwise.
 GameRecord ReadPastedGame(std::string_view text, int size);
 
-// `game`, every move of it, as one GGF record on one line ending in a line feed, so that records
-// written one after another make a file of games:
+// `game`, every move of it, as one GGF record ending in a line feed (on one line unless a tag holds a
+// line break), so that records written one after another make a file of games:
 //   (;GM[Othello]PC[..]DT[..]PB[..]PW[..]RE[..]TY[8]BO[8 -------- ... *]B[d3]W[c5]...;)
 // Empty tags are left out; RE is tags.result, or GgfResult(game) when that is empty. Where the
 // game hands the move to a side out of turn, a pass of the side that gave up its turn is written

@@ -284,7 +284,8 @@ TEST_F(GgfFileTest, AFileReadsOrItsErrorNamesTheFile)
         {write("letter.ggf", "Dear Anna,\n"), ": not a GGF record"},
         {huge, ": too large"},
         {folder_ / "missing.ggf", ": No such file or directory"},
-        {folder_, ": Is a directory"},
+        {folder_, ": not a plain file"},
+        {"/dev/zero", ": not a plain file"},
     };
     for (const auto& c : cases) {
         const std::string what = testing::ThrownText<GameRecordError>([&] { ReadGgfFile(c.path); });
