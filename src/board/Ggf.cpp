@@ -275,16 +275,9 @@ std::string GgfResult(const Game& game)
     const BoardModel& end = game.positionAfter(static_cast<int>(game.moves().size()));
     if (HasLegalMove(end, Black) || HasLegalMove(end, White))
         return {};
-    int black = 0;
-    int white = 0;
-    for (int x = 0; x < end.BoardSize; ++x) {
-        for (int y = 0; y < end.BoardSize; ++y) {
-            black += end.board.at(x, y) == Black;
-            white += end.board.at(x, y) == White;
-        }
-    }
-    const int empty = end.BoardSize * end.BoardSize - black - white;
-    const int lead = black - white;
+    const StoneCount count = CountStones(end);
+    const int empty = end.BoardSize * end.BoardSize - count.black - count.white;
+    const int lead = count.black - count.white;
     const int result = lead > 0 ? lead + empty : lead < 0 ? lead - empty : 0;
     return (result >= 0 ? "+" : "") + std::to_string(result) + ".00";
 }

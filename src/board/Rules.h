@@ -19,6 +19,13 @@ bool HasLegalMove(const BoardModel& model, char colour);
 // neither legality nor range: (x, y) must lie in the square in play.
 void PlaceStone(BoardModel& model, char colour, int x, int y);
 
+// The black and the white stones in play.
+struct StoneCount {
+    int black = 0;
+    int white = 0;
+};
+StoneCount CountStones(const BoardModel& model);
+
 // Undecided while any cell in play holds no black or white stone; otherwise the colour with more
 // stones, or Draw.
 char BoardResult(const BoardModel& model);
