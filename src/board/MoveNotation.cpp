@@ -11,7 +11,6 @@ namespace reversi {
 
 namespace {
 
-
 std::string SideName(char colour) { return colour == White ? "White" : "Black"; }
 
 std::string Describe(const Move& move)
