@@ -1,42 +1,16 @@
 #include "BenchPositions.h"
 
-#include "board/Rules.h"
-
-#include <sstream>
-#include <stdexcept>
+#include "board/MoveNotation.h"
 
 namespace reversi::bench {
 
 namespace {
 
-bool HasMove(const BoardModel& model, char colour)
-{
-    for (int x = 0; x < model.BoardSize; ++x)
-        for (int y = 0; y < model.BoardSize; ++y)
-            if (CanPlace(model, colour, x, y))
-                return true;
-    return false;
-}
-
-// Plays `moves` ("d6 e6 ...": column letter from 'a', row number from 1) from the start position,
-// Black first; a side without a legal move passes.
+// Plays `moves`, a move line ("d6 e6 ..."), from the start position of `size`.
 BenchPosition Played(std::string name, int size, const std::string& moves)
 {
-    BenchPosition position{std::move(name), {}, Black};
-    position.model.ResetBoard(size);
-    position.model.InitDirections();
-    std::istringstream words(moves);
-    for (std::string move; words >> move;) {
-        if (!HasMove(position.model, position.colour))
-            position.colour = Opponent(position.colour);
-        const int x = move[0] - 'a';
-        const int y = std::stoi(move.substr(1)) - 1;
-        if (!CanPlace(position.model, position.colour, x, y))
-            throw std::logic_error(position.name + ": " + move + " is not a legal move");
-        PlaceStone(position.model, position.colour, x, y);
-        position.colour = Opponent(position.colour);
-    }
-    return position;
+    const Game game = ReadMoveLine(moves, size);
+    return {std::move(name), game.board(), Colour(game.sideToMove())};
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ bool CanPlace(const BoardModel& model, char colour, int x, int y)
                                [&](Step step) { return ClosesRun(model, colour, x, y, step); });
 }
 
+bool HasLegalMove(const BoardModel& model, char colour)
+{
+    for (int x = 0; x < model.BoardSize; ++x)
+        for (int y = 0; y < model.BoardSize; ++y)
+            if (CanPlace(model, colour, x, y))
+                return true;
+    return false;
+}
+
 void PlaceStone(BoardModel& model, char colour, int x, int y)
 {
     model.board.at(x, y) = colour;
@@ -74,21 +83,26 @@ void PlaceStone(BoardModel& model, char colour, int x, int y)
         TurnRun(model, colour, x, y, step);
 }
 
-char BoardResult(const BoardModel& model)
+StoneCount CountStones(const BoardModel& model)
 {
-    int black = 0;
-    int white = 0;
+    StoneCount count;
     for (int x = 0; x < model.BoardSize; ++x) {
         for (int y = 0; y < model.BoardSize; ++y) {
-            black += model.board.at(x, y) == Black;
-            white += model.board.at(x, y) == White;
+            count.black += model.board.at(x, y) == Black;
+            count.white += model.board.at(x, y) == White;
         }
     }
-    if (black + white != model.BoardSize * model.BoardSize)
+    return count;
+}
+
+char BoardResult(const BoardModel& model)
+{
+    const StoneCount count = CountStones(model);
+    if (count.black + count.white != model.BoardSize * model.BoardSize)
         return Undecided;
-    if (black > white)
+    if (count.black > count.white)
         return Black;
-    if (white > black)
+    if (count.white > count.black)
         return White;
     return Draw;
 }

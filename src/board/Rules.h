@@ -12,9 +12,19 @@ inline constexpr char Draw = 'F';
 // one or more opposing stones run unbroken to a stone of `colour`.
 bool CanPlace(const BoardModel& model, char colour, int x, int y);
 
+// Whether `colour` may put a stone anywhere.
+bool HasLegalMove(const BoardModel& model, char colour);
+
 // Puts `colour` on (x, y), whatever the cell held, and turns the stones it encloses. It tests
 // neither legality nor range: (x, y) must lie in the square in play.
 void PlaceStone(BoardModel& model, char colour, int x, int y);
+
+// The black and the white stones in play.
+struct StoneCount {
+    int black = 0;
+    int white = 0;
+};
+StoneCount CountStones(const BoardModel& model);
 
 // Undecided while any cell in play holds no black or white stone; otherwise the colour with more
 // stones, or Draw.

@@ -1,6 +1,8 @@
 #include "cli/Cli.h"
 
 #include "board/BoardText.h"
+#include "board/GameRecordError.h"
+#include "board/Ggf.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/QuietHost.h"
 #include "engine/Search.h"
@@ -18,51 +20,97 @@ namespace {
 
 constexpr int UsageError = 2;
 
+constexpr const char* ScoreHelp =
+    "analyze prints 'SCORE X Y'. X Y is the chosen move: its column and row counted from 0 at the top "
+    "left (0 0 is a1, 3 2 is d3). SCORE is the search's judgement of the move, always from Black's side "
+    "whoever moves: above 0 good for Black, below 0 good for White; a weighted stone count, at most "
+    "2276 either way. '-99999 -1 -1' (Black to move) and '99999 -1 -1' (White to move) mean the "
+    "computer has no move to play and passes: the side has no legal move, or none of its moves counts. "
+    "A move counts when it fills the board, when the depth ends with it, or when the opponent has a "
+    "counted reply; so a move after which the opponent must pass does not count.";
+
+// A position and its side to move, from --game or from --size, --colour and --board.
 struct PositionOptions {
+    std::string game;
     int size = 0;
     int depth = 0;
     std::string colour;
     std::string board;
 };
 
+struct Position {
+    BoardModel model;
+    char colour = Black;
+};
+
+CLI::Option* AddGameOption(CLI::App& command, std::string& file, const std::string& use)
+{
+    return command.add_option("--game", file, "a GGF game file: " + use)->type_name("FILE");
+}
+
 void AddPositionOptions(CLI::App& command, PositionOptions& options)
 {
+    CLI::Option* game = AddGameOption(command, options.game,
+                                      "the position at the end of its first record, with its side to move, "
+                                      "in place of --size, --colour and --board");
     command.add_option("--size", options.size, "side length of the board, 4..20")
-        ->required()
-        ->check(CLI::Range(MinBoardSize, MaxBoardSize));
+        ->check(CLI::Range(MinBoardSize, MaxBoardSize))
+        ->excludes(game);
     command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
         ->required()
         ->check(CLI::Range(0, MaxBoardSize));
     command.add_option("--colour", options.colour, "side to move: B (Black) or W (White)")
-        ->required()
-        ->check(CLI::IsMember({"B", "W"}));
+        ->check(CLI::IsMember({"B", "W"}))
+        ->excludes(game);
     command.add_option("--board", options.board,
                        "the cells row by row from the top, each row from the left: '.' empty, 'B' and "
                        "'W' stones, any other letter stands for itself; '/' and spaces are ignored")
-        ->required();
+        ->excludes(game);
+}
+
+Position GamePosition(const std::string& file)
+{
+    const Game game = ReadGgfFile(file).game;
+    return {game.board(), Colour(game.sideToMove())};
+}
+
+Position ReadPosition(const PositionOptions& options)
+{
+    if (!options.game.empty())
+        return GamePosition(options.game);
+    for (const auto& [given, name] : {std::pair{options.size != 0, "--size"}, {!options.colour.empty(), "--colour"},
+                                      {!options.board.empty(), "--board"}})
+        if (!given)
+            throw std::invalid_argument(std::string(name) + " is required without --game");
+    return {ParseBoardText(options.board, options.size), options.colour.front()};
 }
 
 void Analyze(const PositionOptions& options, bool reference, std::ostream& out)
 {
-    BoardModel model = ParseBoardText(options.board, options.size);
+    Position position = ReadPosition(options);
     QuietHost host;
     int x = -1;
     int y = -1;
-    const char colour = options.colour.front();
     int score = 0;
     if (reference) {
-        FullWidthSearch search(model, host);
-        score = search.SearchMove(options.depth, colour, x, y);
+        FullWidthSearch search(position.model, host);
+        score = search.SearchMove(options.depth, position.colour, x, y);
     } else {
-        score = SearchMove(model, host, options.depth, colour, x, y);
+        score = SearchMove(position.model, host, options.depth, position.colour, x, y);
     }
     out << score << ' ' << x << ' ' << y << '\n';
 }
 
 void Count(const PositionOptions& options, std::ostream& out)
 {
-    const BoardModel model = ParseBoardText(options.board, options.size);
-    out << CountTrialMoves(model, options.depth, options.colour.front()) << '\n';
+    const Position position = ReadPosition(options);
+    out << CountTrialMoves(position.model, options.depth, position.colour) << '\n';
+}
+
+void Show(const std::string& file, std::ostream& out)
+{
+    const Position position = GamePosition(file);
+    out << FormatBoardText(position.model) << ' ' << position.colour << '\n';
 }
 
 std::string OneLine(std::string text)
@@ -84,8 +132,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     PositionOptions analyzeOptions;
     CLI::App* analyze = app.add_subcommand(
         "analyze", "Prints 'SCORE X Y': the computer's score (from Black's side) and chosen move; "
-                   "X Y is -1 -1 when it chooses none.");
+                   "X Y is -1 -1 when it chooses none (see below).");
     AddPositionOptions(*analyze, analyzeOptions);
+    analyze->footer(ScoreHelp);
     bool reference = false;
     analyze->add_flag("--reference", reference,
                       "search with the plain full-width search, which defines the result, instead of "
@@ -97,6 +146,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "on the position, counted by a fast move generator.");
     AddPositionOptions(*count, countOptions);
 
+    std::string showFile;
+    CLI::App* show = app.add_subcommand(
+        "show", "Prints the position at the end of a game file as the board text of --board, a blank and "
+                "the side to move (B or W).");
+    AddGameOption(*show, showFile, "the game of its first record")->required();
+    app.footer(ScoreHelp);
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -104,8 +160,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             Analyze(analyzeOptions, reference, out);
         else if (count->parsed())
             Count(countOptions, out);
+        else if (show->parsed())
+            Show(showFile, out);
         else
-            throw std::invalid_argument("name a command (analyze or count); see --help");
+            throw std::invalid_argument("name a command (analyze, count or show); see --help");
     } catch (const CLI::CallForHelp&) {
         out << app.help();  // the chosen command's help when one was named
     } catch (const CLI::ParseError& error) {
@@ -113,6 +171,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return UsageError;
     } catch (const std::invalid_argument& error) {
         err << "reversi-cli: " << error.what() << '\n';
+        return UsageError;
+    } catch (const GameRecordError& error) {
+        err << "reversi-cli: " << OneLine(error.what()) << '\n';
         return UsageError;
     }
     return 0;

@@ -1,45 +1,14 @@
 #include "board/BoardText.h"
 #include "board/Game.h"
 #include "board/Rules.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 namespace reversi {
 namespace {
-
-// The legal moves of `colour`, in scan order.
-std::vector<Move> LegalMoves(const BoardModel& model, char colour)
-{
-    std::vector<Move> moves;
-    for (int x = 0; x < model.BoardSize; ++x)
-        for (int y = 0; y < model.BoardSize; ++y)
-            if (CanPlace(model, colour, x, y))
-                moves.push_back({colour, x, y, std::nullopt});
-    return moves;
-}
-
-// A random game from the start of `size` to its end, passes included.
-Game RandomGame(int size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    Game game = Game::NewGame(size);
-    int passes = 0;
-    while (passes < 2) {
-        const char colour = Colour(game.sideToMove());
-        const std::vector<Move> moves = LegalMoves(game.board(), colour);
-        if (moves.empty()) {
-            game.play(Move::Pass(colour));
-            ++passes;
-            continue;
-        }
-        passes = 0;
-        game.play(moves[random() % moves.size()]);
-    }
-    return game;
-}
 
 // Plays the first `count` moves from the start by the rules alone.
 BoardModel Replay(const Game& game, int count)
@@ -56,7 +25,7 @@ BoardModel Replay(const Game& game, int count)
 TEST(GameTest, EveryPositionIsTheReplayOfTheMovesBeforeIt)
 {
     for (const int size : {4, 5, 8, 13}) {
-        const Game game = RandomGame(size, static_cast<unsigned>(size));
+        const Game game = testing::RandomWholeGame(size, static_cast<std::uint32_t>(size));
         ASSERT_EQ(game.current(), static_cast<int>(game.moves().size()));
         ASSERT_TRUE(game.moves().back().isPass()) << "a game ends with two passes";
         for (int i = 0; i <= game.current(); ++i) {
@@ -70,7 +39,7 @@ TEST(GameTest, EveryPositionIsTheReplayOfTheMovesBeforeIt)
 
 TEST(GameTest, BackToTheStartAndForwardAgainGivesTheSamePositions)
 {
-    Game game = RandomGame(6, 7);
+    Game game = testing::RandomWholeGame(6, 7);
     const int end = game.current();
     std::vector<BoardModel> forward;
     for (int i = 0; i <= end; ++i)

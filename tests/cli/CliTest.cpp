@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,7 @@ TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
          "--reference"},
         {{"analyse"}, "analyse"},
         {{}, "name a command"},
+        {{"show"}, "--game is required"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunWith(c.args);
@@ -110,6 +112,58 @@ TEST(CliTest, HelpDocumentsTheCommands)
     EXPECT_NE(analyze.out.find("--colour"), std::string::npos);
     EXPECT_NE(analyze.out.find("SCORE X Y"), std::string::npos);
     EXPECT_NE(analyze.out.find("--reference"), std::string::npos);
+    EXPECT_NE(analyze.out.find("--game"), std::string::npos);
+    for (const CliRun& run : {top, analyze})
+        EXPECT_NE(run.out.find("'-99999 -1 -1' (Black to move)"), std::string::npos) << "the scores are explained";
+    EXPECT_NE(RunWith({"show", "--help"}).out.find("--game"), std::string::npos);
+}
+
+using CliGameTest = testing::ScratchFolder;
+
+// Black's b4 on 6 x 6 and a pass of White's: Black is to move.
+const std::string Record6 = "(;GM[Othello]BO[6 ------ ------ --*O-- --O*-- ------ ------ *]B[b4]W[PA];)\n";
+const std::string After6 = "....../....../..BW../.BBB../....../......";
+
+TEST_F(CliGameTest, AGameFileGivesThePositionAtItsEndWithItsSideToMove)
+{
+    const std::string file = write("game.ggf", Record6).string();
+    const CliRun show = RunWith({"show", "--game", file});
+    EXPECT_EQ(show.code, 0) << show.err;
+    EXPECT_EQ(show.out, After6 + " B\n");
+
+    for (const char* command : {"analyze", "count"}) {
+        const CliRun fromGame = RunWith({command, "--game", file, "--depth", "3"});
+        const CliRun fromBoard = RunWith({command, "--size", "6", "--colour", "B", "--board", After6, "--depth", "3"});
+        EXPECT_EQ(fromGame.code, 0) << fromGame.err;
+        EXPECT_EQ(fromGame.out, fromBoard.out) << command;
+        EXPECT_NE(fromGame.out, "");
+    }
+}
+
+TEST_F(CliGameTest, ABadGameFileGetsOneLineNamingTheFileAndExitCodeTwo)
+{
+    const std::string illegal = write("illegal.ggf", "(;GM[Othello]BO[6 ------ ------ --*O-- --O*-- ------ ------ *]\n"
+                                                     "B[b4]\nW[a1]\n;)").string();
+    const std::string junk = write("junk.ggf", "(;GM[Othello]\n\n;\n)").string();
+    const std::string missing = (folder_ / "missing.ggf").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{"show", "--game", illegal}, illegal + ": move 2: White plays a1, which is not a legal move"},
+        {{"analyze", "--game", illegal, "--depth", "1"}, illegal + ": move 2:"},
+        {{"count", "--game", missing, "--depth", "1"}, missing + ": No such file or directory"},
+        {{"show", "--game", junk}, junk + ": not GGF: '; )' at offset"},
+        {{"analyze", "--game", missing, "--depth", "1", "--size", "6"}, "--game excludes --size"},
+        {{"count", "--depth", "1", "--board", After6, "--colour", "B"}, "--size is required without --game"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunWith(c.args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find("reversi-cli: " + c.problem), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
 }
 
 }  // namespace

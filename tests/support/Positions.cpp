@@ -49,4 +49,23 @@ BoardModel RandomGame(int size, std::uint32_t seed, int plies)
     return model;
 }
 
+Game RandomWholeGame(int size, std::uint32_t seed)
+{
+    Game game = Game::NewGame(size);
+    std::mt19937 random(seed);
+    for (int passes = 0; passes < 2;) {
+        const char colour = Colour(game.sideToMove());
+        const std::vector<int> cells = LegalCells(game.board(), colour);
+        if (cells.empty()) {
+            game.play(Move::Pass(colour));
+            ++passes;
+            continue;
+        }
+        passes = 0;
+        const int cell = cells[random() % cells.size()];
+        game.play({colour, cell / size, cell % size, std::nullopt});
+    }
+    return game;
+}
+
 }  // namespace reversi::testing
