@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "net/ClientSocket.h"
 #include "net/MatchMessages.h"
@@ -67,18 +68,6 @@ QPushButton* MakeButton(QWidget* panel, const char* name, const QString& text, i
 // these names that side too, whatever language the window speaks.
 const QString BlackSideOriginal = QStringLiteral("黑");
 const QString WhiteSideOriginal = QStringLiteral("白");
-
-int CountStones(const BoardModel& board, char colour)
-{
-    int count = 0;
-    for (int x = 0; x < board.BoardSize; ++x)
-        for (int y = 0; y < board.BoardSize; ++y)
-            count += board.board.at(x, y) == colour;
-    return count;
-}
-
-// A cell in the notation of game records: the column as a letter from a, the row from 1.
-QString CellName(int x, int y) { return QChar(u'a' + x) + QString::number(y + 1); }
 
 }  // namespace
 
@@ -499,7 +488,7 @@ void MainWindow::onHint()
         return;
     if (choice.chosen()) {
         hint_ = QPoint(choice.x, choice.y);
-        statusBar_->showHint(CellName(choice.x, choice.y), choice.score);
+        statusBar_->showHint(QString::fromStdString(CellName(choice.x, choice.y)), choice.score);
     } else {
         statusBar_->showNoHint();
     }
@@ -684,8 +673,8 @@ void MainWindow::showResult(char result)
     case White: setStatus(tr("白勝")); break;
     default: setStatus(tr("平手")); break;
     }
-    const BoardModel& board = game_.board();
-    statusBar_->showResult(result, CountStones(board, Black), CountStones(board, White));
+    const StoneCount stones = CountStones(game_.board());
+    statusBar_->showResult(result, stones.black, stones.white);
 }
 
 void MainWindow::showTurn(Side side)
@@ -704,8 +693,8 @@ void MainWindow::gameChanged()
 {
     const QSignalBlocker quiet(sideBox_);
     sideBox_->setEditText(sideName(game_.sideToMove()));
-    const BoardModel& board = game_.board();
-    statusBar_->showStones(CountStones(board, Black), CountStones(board, White));
+    const StoneCount stones = CountStones(game_.board());
+    statusBar_->showStones(stones.black, stones.white);
     hint_.reset();
     updateActions();
 }

@@ -86,18 +86,26 @@ protected:
         EXPECT_TRUE(program.driver.isEnabled("computerMoveButton"));
     }
 
-    // Sends `bytes` and waits until the window has read them all, and so handled them.
+    // Sends `bytes`, which make one message (or the part of one that the window hands on after
+    // its wait), and waits until the window has read it, and so handled it.
     void deliver(const std::string& bytes)
     {
         QSignalSpy reads(component(), &SocketComponent::textArrived);
         partner->write(Bytes(bytes));
-        const auto readSoFar = [&] {
-            qsizetype count = 0;
-            for (const QList<QVariant>& read : reads)
-                count += read.at(1).toByteArray().size();
-            return count;
-        };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return readSoFar() >= static_cast<qsizetype>(bytes.size()); }, WaitMs));
+        ASSERT_TRUE(testing::WaitForCount(reads, 1));
+    }
+
+    // Sends `bytes`, however many messages they make, and waits until the window has read all
+    // it will: until no message has come for longer than a part of one waits for its rest.
+    void deliverAll(const std::string& bytes)
+    {
+        QSignalSpy reads(component(), &SocketComponent::textArrived);
+        partner->write(Bytes(bytes));
+        ASSERT_TRUE(testing::WaitForCount(reads, 1));
+        for (qsizetype seen = 0; seen != reads.size();) {
+            seen = reads.size();
+            QTest::qWait(SocketConnection::PartWaitMs + 200);
+        }
     }
 
     // The partner's move, chosen as the program would choose it: the partner plays well enough to
@@ -191,12 +199,25 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(start(Role::Client)); }
 };
 
-TEST_P(PartnerTest, MessageSplitOverTwoReadsFailsAtItsFirstPartAndTheRestIsIgnored)
+TEST_P(PartnerTest, MessageSplitOverTwoReadsIsJoinedAndAnswered)
+{
+    const BoardModel before = model();
+    const std::string move = partnerMove();
+    partner->write(Bytes(move.substr(0, 9)));
+    partner->flush();
+    QTest::qWait(300);
+    partner->write(Bytes(move.substr(9)));
+    const QByteArray reply = Receive(*partner, 14);
+    ASSERT_EQ(reply.size(), 14);
+    EXPECT_EQ(board(), Played(before, {move, Reply(reply)}));
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+    expectMatchGoesOn();
+}
+
+TEST_P(PartnerTest, PartOfAMessageIsHandledAfterASecondWithoutMore)
 {
     const std::string before = board();
-    const std::string move = partnerMove();
-    deliver(move.substr(0, 9));
-    deliver(move.substr(9));
+    deliver(partnerMove().substr(0, 9));
     EXPECT_EQ(board(), before);
     EXPECT_EQ(errors(), QStringList{QStringLiteral("'' is not a valid integer value")});
     expectMatchGoesOn();
@@ -221,7 +242,7 @@ TEST_P(PartnerTest, SixtyFourKibibytesOfRandomBytesAreIgnored)
     for (char& byte : noise)
         byte = static_cast<char>(random());
     const std::string before = board();
-    deliver(noise);
+    deliverAll(noise);
     EXPECT_EQ(board(), before);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
     expectMatchGoesOn();
