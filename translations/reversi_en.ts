@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>棋盤 %1 x %1，思考層數 %2，連接埠 %3</source>
+        <translation>board %1 x %1, depth %2, port %3</translation>
+    </message>
+    <message>
+        <source>無視窗模式：Server，在 %1 上等待連線；%2</source>
+        <translation>Headless: server, listening on %1; %2</translation>
+    </message>
+    <message>
+        <source>無視窗模式：Client，連到 %1；%2</source>
+        <translation>Headless: client, connecting to %1; %2</translation>
+    </message>
+    <message>
+        <source>無視窗模式：沒有指定 --server 或 --client，只等待結束；%1</source>
+        <translation>Headless: neither --server nor --client given, waiting to be stopped; %1</translation>
+    </message>
+    <message>
+        <source>這個 Qt 不能轉換 Big5（代碼頁 950）文字：請安裝以 ICU 建置的 Qt。</source>
+        <translation>This Qt build cannot convert Big5 (code page 950) texts; install a Qt built with ICU.</translation>
+    </message>
+</context>
+<context>
     <name>reversi::GameStatusBar</name>
     <message>
         <source>%1 PASS</source>
@@ -215,7 +238,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;黑白棋 %1&lt;/h3&gt;&lt;p&gt;在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。&lt;/p&gt;&lt;p&gt;&lt;b&gt;規則：&lt;/b&gt;黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，子多的一方獲勝。&lt;/p&gt;&lt;p&gt;以 MIT 授權條款發行。&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent's stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent&apos;s stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

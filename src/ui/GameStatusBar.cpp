@@ -32,6 +32,7 @@ void GameStatusBar::showThinking() { display(tr("電腦思考中…")); }
 
 void GameStatusBar::showResult(char result, int blackStones, int whiteStones)
 {
+    clearPasses();
     if (result == White)
         display(tr("白勝 %1 : %2").arg(whiteStones).arg(blackStones));
     else if (result == Black)

@@ -27,7 +27,8 @@ public:
     void notePass(Side side);
     void showTurn(Side side);
     void showThinking();
-    // A decided board: the result and the winner's stones first ("白勝 29 : 7").
+    // A decided board: the result and the winner's stones first ("白勝 29 : 7"), without the
+    // passes that led there.
     void showResult(char result, int blackStones, int whiteStones);
     void showGameOver();
     void showHint(const QString& cell, int score);

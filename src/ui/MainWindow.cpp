@@ -66,6 +66,16 @@ QPushButton* MakeButton(QWidget* panel, const char* name, const QString& text, i
 
 // The names of the two sides in the design's own words: a text the person types that equals one of
 // these names that side too, whatever language the window speaks.
+// The platform's standard keys for an action, and the usual Linux desktop key among them, which a
+// platform without a desktop theme does not name.
+QList<QKeySequence> KeysFor(QKeySequence::StandardKey standard, QKeyCombination usual)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(QKeySequence(usual)))
+        keys.prepend(QKeySequence(usual));
+    return keys;
+}
+
 const QString BlackSideOriginal = QStringLiteral("黑");
 const QString WhiteSideOriginal = QStringLiteral("白");
 
@@ -138,14 +148,18 @@ void MainWindow::createControls()
 void MainWindow::createMenus()
 {
     QMenu* game = menuBar()->addMenu(tr("遊戲(&G)"));
-    newBoardAction_ = game->addAction(tr("新局(&N)"), QKeySequence::New, this, &MainWindow::onNewBoardClicked);
-    undoAction_ = game->addAction(tr("悔棋(&U)"), QKeySequence::Undo, this, &MainWindow::onUndo);
+    newBoardAction_ = game->addAction(tr("新局(&N)"), this, &MainWindow::onNewBoardClicked);
+    newBoardAction_->setShortcuts(KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    undoAction_ = game->addAction(tr("悔棋(&U)"), this, &MainWindow::onUndo);
+    undoAction_->setShortcuts(KeysFor(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z));
     redoAction_ = game->addAction(tr("重下(&R)"), this, &MainWindow::onRedo);
-    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setShortcuts(KeysFor(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     hintAction_ = game->addAction(tr("提示(&H)"), QKeySequence(Qt::Key_H), this, &MainWindow::onHint);
     game->addSeparator();
-    QAction* quit = game->addAction(tr("結束(&Q)"), QKeySequence::Quit, this, &QWidget::close);
+    QAction* quit = game->addAction(tr("結束(&Q)"), this, &QWidget::close);
+    quit->setShortcuts(KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
+    quit->setObjectName(QStringLiteral("quitAction"));
 
     QMenu* view = menuBar()->addMenu(tr("檢視(&V)"));
     legalMovesAction_ = view->addAction(tr("顯示合法棋步(&L)"));
@@ -159,10 +173,16 @@ void MainWindow::createMenus()
     }
 
     QMenu* help = menuBar()->addMenu(tr("說明(&H)"));
-    help->addAction(tr("關於黑白棋(&A)"), this, &MainWindow::onAbout)->setMenuRole(QAction::AboutRole);
+    QAction* about = help->addAction(tr("關於黑白棋(&A)"), this, &MainWindow::onAbout);
+    about->setMenuRole(QAction::AboutRole);
+    about->setObjectName(QStringLiteral("aboutAction"));
 
-    for (QAction* action : {newBoardAction_, undoAction_, redoAction_, hintAction_, legalMovesAction_, lastMoveAction_})
-        action->setObjectName(action->text().remove(QLatin1Char('&')));
+    newBoardAction_->setObjectName(QStringLiteral("newBoardAction"));
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    hintAction_->setObjectName(QStringLiteral("hintAction"));
+    legalMovesAction_->setObjectName(QStringLiteral("legalMovesAction"));
+    lastMoveAction_->setObjectName(QStringLiteral("lastMoveAction"));
 }
 
 // The design's controls in their order, then the board for keyboard play.
@@ -258,13 +278,19 @@ void MainWindow::setPort(quint16 port)
     clientSocket_->setPort(port);
 }
 
+quint16 MainWindow::port() const { return serverSocket_->port(); }
+
 void MainWindow::setDepth(int depth) { depthBox_->setValue(depth); }
+
+int MainWindow::depth() const { return depthBox_->currentValue(); }
 
 void MainWindow::startNewBoardOfSize(int size)
 {
     boardSizeBox_->setValue(size);
     onNewBoardClicked();
 }
+
+void MainWindow::setListenAddress(const QHostAddress& address) { serverSocket_->setListenAddress(address); }
 
 void MainWindow::startServer() { onServerClicked(); }
 
@@ -317,6 +343,8 @@ void MainWindow::redrawBoard()
 void MainWindow::paintBoard()
 {
     const BoardModel& board = game_.board();
+    if (board.BoardSize == 0)
+        return;  // no board before the window is first shown
     boardView_->setBoardSize(board.BoardSize);
     PaintGrid(boardView_->canvas(), board.BoardSize);
     PaintStones(boardView_->canvas(), board);
@@ -505,7 +533,7 @@ void MainWindow::onAbout()
            "被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，"
            "子多的一方獲勝。</p>"
            "<p>以 MIT 授權條款發行。</p>")
-            .arg(QCoreApplication::applicationVersion()));
+            .arg(QStringLiteral(REVERSI_VERSION)));
 }
 
 void MainWindow::onServerClicked()
@@ -527,11 +555,16 @@ void MainWindow::onClientClicked()
         clientSocket_->setActive(true);
 }
 
-void MainWindow::onConnectedToServer() { handler_.clientConnected(); }
+void MainWindow::onConnectedToServer()
+{
+    handler_.clientConnected();
+    updateActions();
+}
 
 void MainWindow::onClientAccepted(const std::shared_ptr<SocketConnection>& socket)
 {
     reportErrors([&] { handler_.serverClientConnected(*socket); });
+    updateActions();
 }
 
 void MainWindow::onClientReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
@@ -652,7 +685,12 @@ int MainWindow::depthSetting() { return depthBox_->currentValue(); }
 
 bool MainWindow::traceOn() { return traceBox_->isChecked(); }
 
-void MainWindow::showProgress(int percent) { setStatus(tr("電腦思考 %1%").arg(percent)); }
+void MainWindow::showProgress(int percent)
+{
+    const QString caption = tr("電腦思考 %1%").arg(percent);
+    setWindowTitle(caption);
+    emit progressChanged(caption);
+}
 
 void MainWindow::drawBoard() { redrawBoard(); }
 

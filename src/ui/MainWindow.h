@@ -4,6 +4,7 @@
 #include "net/MatchHandler.h"
 
 #include <QMainWindow>
+#include <QHostAddress>
 #include <QPoint>
 
 #include <deque>
@@ -58,9 +59,13 @@ public:
 
     // What the command line sets up before the window is used.
     void setPort(quint16 port);
+    quint16 port() const;
     void setDepth(int depth);
+    int depth() const;
     // A new board of `size`, as typing the size and pressing the new-board button does.
     void startNewBoardOfSize(int size);
+    // Where the server listens from its next start on.
+    void setListenAddress(const QHostAddress& address);
     // The server and client buttons, the client with `host` in the address box.
     void startServer();
     void startClient(const QString& host);
@@ -71,8 +76,10 @@ public:
     void showGame(const Game& game);
 
 signals:
-    // The caption, the program's status line, has changed.
+    // The caption, the program's status line, has changed: to a status, or to the progress of the
+    // computer's thinking.
     void statusChanged(const QString& status);
+    void progressChanged(const QString& caption);
 
 protected:
     void showEvent(QShowEvent* event) override;

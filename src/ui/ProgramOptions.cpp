@@ -1,12 +1,14 @@
 #include "ui/ProgramOptions.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace reversi {
 
 namespace {
 
 constexpr int UsageError = 2;
+const QString ProgramName = QStringLiteral("reversi");
 
 std::optional<int> IntegerIn(const QString& text, int minimum, int maximum)
 {
@@ -17,45 +19,67 @@ std::optional<int> IntegerIn(const QString& text, int minimum, int maximum)
     return value;
 }
 
+QCommandLineOption Option(const char* name, const char* description, const char* valueName = nullptr)
+{
+    if (!valueName)
+        return QCommandLineOption(QLatin1String(name), QLatin1String(description));
+    return QCommandLineOption(QLatin1String(name), QLatin1String(description), QLatin1String(valueName));
+}
+
+// QCommandLineParser names the program after the running application's first argument, which does
+// not exist yet while the options are read; the help names the program as it is installed.
+QString HelpText(const QCommandLineParser& parser)
+{
+    return parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                                     QStringLiteral("Usage: ") + ProgramName);
+}
+
 }  // namespace
 
 std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, QString& message, int& exitCode)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Reversi against the computer, or computer against computer over TCP between two copies."));
+        "Reversi against the computer on a board of 4 to 20 cells a side, or computer against\n"
+        "computer over TCP between two copies of the program."));
     const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption headless(QStringLiteral("headless"),
-                                      QStringLiteral("Run without a display: print every caption as a line on "
-                                                     "stdout and every error on stderr, until stopped."));
-    const QCommandLineOption server(QStringLiteral("server"),
-                                    QStringLiteral("Start the server role at once, as its button would."));
-    const QCommandLineOption client(QStringLiteral("client"),
-                                    QStringLiteral("Start the client role at once, connecting to <host>."),
-                                    QStringLiteral("host"));
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("TCP port of both roles (default 1000; below 1024 needs "
-                                                 "privileges on Linux)."),
-                                  QStringLiteral("port"), QString::number(ProgramOptions::DefaultPort));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Board size, 4..20."),
-                                  QStringLiteral("n"));
-    const QCommandLineOption depth(QStringLiteral("depth"), QStringLiteral("Search depth, 0..20."),
-                                   QStringLiteral("d"));
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Language of the window: zh_TW (Traditional Chinese) or en "
-                                                 "(English). Default: from the locale (LANGUAGE, LC_ALL, LANG)."),
-                                  QStringLiteral("language"));
-    parser.addOptions({headless, server, client, port, size, depth, lang});
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption headless = Option(
+        "headless", "Run without a window or display: print the captions (the status line) on stdout and "
+                    "errors on stderr until stopped with Ctrl+C. Use with --server or --client.");
+    const QCommandLineOption verbose =
+        Option("verbose", "With --headless: print the computer's progress captions too.");
+    const QCommandLineOption server = Option("server", "Start the server role at once, as its button would.");
+    const QCommandLineOption client =
+        Option("client", "Start the client role at once, connecting to <host> (a name, an IPv4 or an IPv6 "
+                         "address).",
+               "host");
+    const QCommandLineOption listen =
+        Option("listen", "The address the server role listens on (default: every address of this machine, "
+                         "IPv4 and IPv6). Partners that connect to another address are refused.",
+               "address");
+    const QCommandLineOption port =
+        Option("port", "TCP port of both roles (default 1000, or the one used last; below 1024 needs "
+                       "privileges on Linux).",
+               "port");
+    const QCommandLineOption size = Option("size", "Board size, 4..20.", "n");
+    const QCommandLineOption depth = Option("depth", "Search depth, 0..20.", "d");
+    const QCommandLineOption lang =
+        Option("lang", "Language of the window: zh_TW (Traditional Chinese) or en (English). Default: from the "
+                       "locale (LANGUAGE, LC_ALL, LANG).",
+               "language");
+    parser.addOptions({headless, verbose, server, client, listen, port, size, depth, lang});
 
     exitCode = UsageError;
     const auto fail = [&](const QString& problem) {
-        message = problem + QStringLiteral("\n") + parser.helpText();
+        message = ProgramName + QStringLiteral(": ") + problem + QStringLiteral("\nTry 'reversi --help'.\n");
         return std::nullopt;
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(help)) {
-        message = parser.helpText();
+    if (parser.isSet(help) || parser.isSet(version)) {
+        message = parser.isSet(help) ? HelpText(parser)
+                                     : ProgramName + QLatin1Char(' ') + QStringLiteral(REVERSI_VERSION) + QLatin1Char('\n');
         exitCode = 0;
         return std::nullopt;
     }
@@ -64,6 +88,7 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
 
     ProgramOptions options;
     options.headless = parser.isSet(headless);
+    options.verbose = parser.isSet(verbose);
     if (parser.isSet(server) && parser.isSet(client))
         return fail(QStringLiteral("Choose one role: --server or --client."));
     if (parser.isSet(server))
@@ -72,10 +97,11 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         options.role = ProgramOptions::Role::Client;
         options.serverHost = parser.value(client);
     }
-    const std::optional<int> portNumber = IntegerIn(parser.value(port), 1, 65535);
-    if (!portNumber)
+    if (parser.isSet(listen) && !options.listenAddress.setAddress(parser.value(listen)))
+        return fail(QStringLiteral("--listen takes an IPv4 or IPv6 address of this machine, such as 127.0.0.1 "
+                                   "or ::1."));
+    if (parser.isSet(port) && !(options.port = IntegerIn(parser.value(port), 1, 65535)))
         return fail(QStringLiteral("--port takes a number from 1 to 65535."));
-    options.port = *portNumber;
     if (parser.isSet(size) && !(options.size = IntegerIn(parser.value(size), 4, 20)))
         return fail(QStringLiteral("--size takes a number from 4 to 20."));
     if (parser.isSet(depth) && !(options.depth = IntegerIn(parser.value(depth), 0, 20)))

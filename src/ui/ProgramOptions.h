@@ -2,6 +2,7 @@
 
 #include "ui/Translations.h"
 
+#include <QHostAddress>
 #include <QString>
 #include <QStringList>
 
@@ -13,20 +14,24 @@ namespace reversi {
 struct ProgramOptions {
     enum class Role { None, Server, Client };
 
-    static constexpr int DefaultPort = 1000;
-
     bool headless = false;
+    // With --headless: print every caption, the search's progress included.
+    bool verbose = false;
     Role role = Role::None;
     QString serverHost;
-    int port = DefaultPort;
+    // Where the server listens; every address of the machine unless --listen names one.
+    QHostAddress listenAddress{QHostAddress::Any};
+    // Set by --port; otherwise the remembered port, or the default.
+    std::optional<int> port;
     std::optional<int> size;
     std::optional<int> depth;
     // The window's language when --lang names one; otherwise the locale's.
     std::optional<Language> language;
 };
 
-// Reads the arguments (the program name first). On bad input or --help it returns nothing and
-// fills `message` with what to print, `exitCode` with the code to end with.
+// Reads the arguments (the program name first). On bad input, --help or --version it returns
+// nothing and fills `message` with what to print, `exitCode` with the code to end with (0 for
+// --help and --version, 2 for bad input).
 std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, QString& message, int& exitCode);
 
 }  // namespace reversi

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace reversi {
@@ -67,7 +68,7 @@ TEST(HeadlessMatchTest, TwoCopiesPlayAMatchOverLoopback)
                             QStringLiteral("6"), QStringLiteral("--depth"), QStringLiteral("1")});
     ASSERT_TRUE(server.waitForCaption(ServerReady));
     HeadlessProgram client({QStringLiteral("--client"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port,
-                            QStringLiteral("--depth"), QStringLiteral("2")});
+                            QStringLiteral("--depth"), QStringLiteral("2"), QStringLiteral("--verbose")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.ended() && client.ended(); }, 6 * testing::WaitMs))
         << server.captions().join(' ').toStdString() << "\n"
         << client.captions().join(' ').toStdString() << "\n"
@@ -75,6 +76,14 @@ TEST(HeadlessMatchTest, TwoCopiesPlayAMatchOverLoopback)
     EXPECT_EQ(server.captions().back(), client.captions().back());
     EXPECT_TRUE(client.captions().contains(QStringLiteral("連上Server")));
     EXPECT_TRUE(server.captions().contains(QStringLiteral("Client連上")));
+    // Each says first what it is about to do; only the verbose one shows the computer thinking.
+    EXPECT_EQ(server.captions().front(),
+              QStringLiteral("無視窗模式：Server，在 %1 上等待連線；棋盤 6 x 6，思考層數 1，連接埠 %2")
+                  .arg(QHostAddress(QHostAddress::Any).toString(), port));
+    EXPECT_TRUE(client.captions().front().startsWith(QStringLiteral("無視窗模式：Client，連到 127.0.0.1")));
+    const auto thinking = [](const QString& caption) { return caption.startsWith(QStringLiteral("電腦思考")); };
+    EXPECT_TRUE(std::ranges::none_of(server.captions(), thinking));
+    EXPECT_TRUE(std::ranges::any_of(client.captions(), thinking));
 }
 
 // Passes a match's bytes between a client and a server and keeps what went each way.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 
 namespace reversi {
@@ -149,6 +151,44 @@ TEST_F(MainWindowTest, TheSelectorNamesTheGamesSideToMove)
     driver.chooseSide(Side::White);
     EXPECT_EQ(window.game().sideToMove(), Side::White);
     EXPECT_EQ(driver.sideShown(), QStringLiteral("白"));
+}
+
+TEST_F(MainWindowTest, MenuAndStatusBarsAddTheirHeightAndMoveNothing)
+{
+    const QWidget* panel = window.centralWidget();
+    EXPECT_EQ(panel->size(), MainWindow::PanelSize);
+    EXPECT_EQ(panel->y(), window.menuBar()->height());
+    EXPECT_EQ(window.size(),
+              QSize(MainWindow::PanelSize.width(),
+                    window.menuBar()->height() + MainWindow::PanelSize.height() + window.statusBar()->height()));
+    EXPECT_EQ(window.minimumSize(), window.size()) << "never smaller than its content";
+}
+
+TEST_F(MainWindowTest, MenusOfferTheirActionsUnderTheirKeys)
+{
+    QStringList menus;
+    for (const QAction* menu : window.menuBar()->actions())
+        menus.append(menu->text());
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("遊戲(&G)"), QStringLiteral("檢視(&V)"), QStringLiteral("說明(&H)")}));
+    const struct {
+        const char* action;
+        QKeySequence key;
+    } keys[] = {
+        {"newBoardAction", QKeySequence(QStringLiteral("Ctrl+N"))},
+        {"undoAction", QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {"redoAction", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+        {"hintAction", QKeySequence(QStringLiteral("H"))},
+        {"quitAction", QKeySequence(QStringLiteral("Ctrl+Q"))},
+    };
+    for (const auto& k : keys)
+        EXPECT_TRUE(driver.action(k.action)->shortcuts().contains(k.key)) << k.action;
+    EXPECT_TRUE(driver.action("legalMovesAction")->isCheckable());
+    EXPECT_TRUE(driver.action("lastMoveAction")->isCheckable());
+
+    driver.trigger("aboutAction");
+    ASSERT_EQ(platform.messageBoxes.size(), 1);
+    EXPECT_TRUE(platform.messageBoxes.front().contains(QStringLiteral("MIT")));
+    EXPECT_TRUE(platform.messageBoxes.front().contains(QStringLiteral(REVERSI_VERSION)));
 }
 
 TEST_F(MainWindowTest, TheWindowShowsItsIcon)

@@ -24,7 +24,8 @@ TEST(ProgramOptionsTest, NoOptionsOpenTheWindowOnTheDefaultPort)
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->headless);
     EXPECT_EQ(options->role, ProgramOptions::Role::None);
-    EXPECT_EQ(options->port, 1000);
+    EXPECT_FALSE(options->port);
+    EXPECT_EQ(options->listenAddress, QHostAddress(QHostAddress::Any));
     EXPECT_FALSE(options->size);
     EXPECT_FALSE(options->depth);
     EXPECT_FALSE(options->language);
@@ -41,9 +42,11 @@ TEST(ProgramOptionsTest, HeadlessRolesWithPortSizeAndDepth)
     EXPECT_EQ(options->size, 8);
     EXPECT_EQ(options->depth, 2);
 
-    options = Parse({"--headless", "--server", "--depth=0", "--lang", "en"});
+    options = Parse({"--headless", "--server", "--depth=0", "--lang", "en", "--listen", "::1", "--verbose"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->role, ProgramOptions::Role::Server);
+    EXPECT_EQ(options->listenAddress, QHostAddress(QHostAddress::LocalHostIPv6));
+    EXPECT_TRUE(options->verbose);
     EXPECT_EQ(options->depth, 0);
     EXPECT_EQ(options->language, Language::English);
 }
@@ -60,6 +63,7 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         {{"--depth", "21"}, "--depth"},      {{"--server", "--client", "h"}, "one role"},
         {{"--client"}, "client"},            {{"--colour"}, "colour"},
         {{"stray"}, "stray"},                {{"--lang", "fr"}, "--lang"},
+        {{"--listen", "somewhere"}, "--listen"},
     };
     for (const auto& c : cases) {
         QString message;
@@ -68,11 +72,20 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         EXPECT_EQ(exitCode, 2);
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.problem))) << message.toStdString();
     }
+}
+
+TEST(ProgramOptionsTest, HelpAndVersionNameTheProgram)
+{
     QString help;
     int exitCode = -1;
     EXPECT_FALSE(Parse({"--help"}, &help, &exitCode));
     EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: reversi [options]"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("--headless")));
+    QString version;
+    EXPECT_FALSE(Parse({"--version"}, &version, &exitCode));
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(version, QStringLiteral("reversi " REVERSI_VERSION "\n"));
 }
 
 }  // namespace

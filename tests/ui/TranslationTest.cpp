@@ -46,7 +46,7 @@ TEST_F(EnglishWindowTest, TurnsResultsAndTheIllegalMoveBoxSpeakEnglish)
     EXPECT_EQ(platform.messageBoxes, QStringList{QStringLiteral("You cannot play there.")});
 
     QStringList captions;
-    QObject::connect(&window, &MainWindow::statusChanged, [&](const QString& caption) { captions.append(caption); });
+    QObject::connect(&window, &MainWindow::progressChanged, [&](const QString& caption) { captions.append(caption); });
     driver.pressComputerMove();
     EXPECT_EQ(captions.front(), QStringLiteral("Thinking 3%"));
     EXPECT_EQ(driver.caption(), QStringLiteral("White to move"));

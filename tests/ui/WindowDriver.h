@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +39,11 @@ public:
     }
 
     QString caption() const { return window_.windowTitle(); }
+    QString statusMessage() const { return control<QLabel>("statusMessage")->text(); }
+    QString stoneCount() const { return control<QLabel>("stoneCount")->text(); }
+    QAction* action(const char* name) const { return control<QAction>(name); }
+    // Chooses a menu item, as the person does with the mouse.
+    void trigger(const char* name) { action(name)->trigger(); }
     QString evaluation() const { return control<QLabel>("evaluationLabel")->text(); }
     QString sideShown() const { return control<QComboBox>("sideBox")->currentText(); }
     std::string board() const { return FormatBoardText(window_.game().board()); }
