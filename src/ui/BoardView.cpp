@@ -34,6 +34,9 @@ void BoardView::paintEvent(QPaintEvent*)
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    // The keyboard goes on from the cell the mouse chose.
+    if (boardSize_ > 0)
+        moveCursor(at.x() / (width() / boardSize_), at.y() / (height() / boardSize_));
     emit mouseDown(event->button(), at.x(), at.y());
 }
 

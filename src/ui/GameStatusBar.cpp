@@ -6,6 +6,12 @@
 
 namespace reversi {
 
+namespace {
+
+constexpr int TextMargin = 3;
+
+}  // namespace
+
 GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("statusBar"));
@@ -14,6 +20,9 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent)
     message_->setObjectName(QStringLiteral("statusMessage"));
     stones_ = new QLabel(this);
     stones_->setObjectName(QStringLiteral("stoneCount"));
+    // Room around the texts, so that glyphs of the 12-pixel font are not cut at the window's edge.
+    for (QLabel* label : {message_, stones_})
+        label->setContentsMargins(TextMargin, TextMargin, TextMargin, TextMargin);
     addWidget(message_, 1);
     addPermanentWidget(stones_);
 }

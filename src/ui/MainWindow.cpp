@@ -229,7 +229,12 @@ void MainWindow::showEvent(QShowEvent* event)
     onFirstShow();
 }
 
-void MainWindow::onFirstShow() { startNewBoard(); }
+// The window opens with the focus on the first of its controls, the size box.
+void MainWindow::onFirstShow()
+{
+    boardSizeBox_->setFocus();
+    startNewBoard();
+}
 
 // Where the window stood last time, when that is still on a screen; otherwise the middle of the
 // screen.
