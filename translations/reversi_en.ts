@@ -30,6 +30,10 @@
         <source>這個 Qt 不能轉換 Big5（代碼頁 950）文字：請安裝以 ICU 建置的 Qt。</source>
         <translation>This Qt build cannot convert Big5 (code page 950) texts; install a Qt built with ICU.</translation>
     </message>
+    <message>
+        <source>無法把棋局記錄到 %1：%2</source>
+        <translation>Cannot record the game in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>reversi::GameStatusBar</name>
@@ -239,6 +243,104 @@
     <message>
         <source>&lt;h3&gt;黑白棋 %1&lt;/h3&gt;&lt;p&gt;在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。&lt;/p&gt;&lt;p&gt;&lt;b&gt;規則：&lt;/b&gt;黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，子多的一方獲勝。&lt;/p&gt;&lt;p&gt;以 MIT 授權條款發行。&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent&apos;s stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>開啟棋譜(&amp;O)…</source>
+        <translation>&amp;Open game…</translation>
+    </message>
+    <message>
+        <source>儲存棋譜(&amp;S)</source>
+        <translation>&amp;Save game</translation>
+    </message>
+    <message>
+        <source>另存棋譜(&amp;A)…</source>
+        <translation>Save game &amp;as…</translation>
+    </message>
+    <message>
+        <source>編輯(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>複製棋譜(&amp;C)</source>
+        <translation>&amp;Copy game</translation>
+    </message>
+    <message>
+        <source>貼上棋譜(&amp;P)</source>
+        <translation>&amp;Paste game</translation>
+    </message>
+    <message>
+        <source>棋譜(&amp;R)</source>
+        <translation>Move &amp;list</translation>
+    </message>
+    <message numerus="yes">
+        <source>從這個局面下棋，會刪掉後面的 %n 手棋。要繼續嗎？</source>
+        <translation>
+            <numerusform>Playing on from here drops the %n move that follows. Go on?</numerusform>
+            <numerusform>Playing on from here drops the %n moves that follow. Go on?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>無法開啟棋譜：%1</source>
+        <translation>Cannot open the game: %1</translation>
+    </message>
+    <message>
+        <source>GGF 棋譜 (*.ggf);;所有檔案 (*)</source>
+        <translation>GGF games (*.ggf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>棋局.ggf</source>
+        <translation>game.ggf</translation>
+    </message>
+    <message>
+        <source>GGF 棋譜 (*.ggf)</source>
+        <translation>GGF games (*.ggf)</translation>
+    </message>
+    <message>
+        <source>無法把棋譜存到 %1：%2</source>
+        <translation>Cannot save the game to %1: %2</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>player</translation>
+    </message>
+    <message>
+        <source>電腦，深度 %1</source>
+        <translation>computer, depth %1</translation>
+    </message>
+    <message>
+        <source>無法複製棋譜：%1</source>
+        <translation>Cannot copy the game: %1</translation>
+    </message>
+    <message>
+        <source>無法貼上棋譜：%1</source>
+        <translation>Cannot paste the game: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::MoveListDock</name>
+    <message>
+        <source>棋譜</source>
+        <translation>Move list</translation>
+    </message>
+    <message>
+        <source>開局</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASS</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 </TS>

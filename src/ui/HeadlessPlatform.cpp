@@ -27,6 +27,12 @@ void HeadlessPlatform::messageBox(QWidget*, const QString& text) { PrintLine(std
 
 void HeadlessPlatform::showAbout(QWidget*, const QString&, const QString& text) { PrintLine(stdout, text); }
 
+bool HeadlessPlatform::ask(QWidget*, const QString&) { return true; }
+
+QString HeadlessPlatform::fileToOpen(QWidget*, const QString&) { return {}; }
+
+QString HeadlessPlatform::fileToSave(QWidget*, const QString&, const QString&) { return {}; }
+
 void HeadlessPlatform::showError(QWidget*, const QString& text) { PrintLine(stderr, text); }
 
 }  // namespace reversi

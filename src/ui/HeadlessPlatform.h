@@ -11,6 +11,10 @@ public:
     void pause(int milliseconds) override;
     void messageBox(QWidget* parent, const QString& text) override;
     void showAbout(QWidget* parent, const QString& title, const QString& text) override;
+    // Nobody answers: the program goes on as asked, and chooses no file.
+    bool ask(QWidget* parent, const QString& text) override;
+    QString fileToOpen(QWidget* parent, const QString& filter) override;
+    QString fileToSave(QWidget* parent, const QString& filter, const QString& suggested) override;
     void showError(QWidget* parent, const QString& text) override;
 };
 

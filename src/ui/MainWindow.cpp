@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "board/GameRecordError.h"
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "net/ClientSocket.h"
@@ -9,11 +10,14 @@
 #include "ui/BoardDrawing.h"
 #include "ui/BoardView.h"
 #include "ui/ClampingSpinBox.h"
+#include "ui/GameFiles.h"
 #include "ui/GameStatusBar.h"
+#include "ui/MoveListDock.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -24,6 +28,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+
+#include <ctime>
 
 namespace reversi {
 
@@ -143,6 +149,9 @@ void MainWindow::createControls()
     serverSocket_->setObjectName(QStringLiteral("serverSocket"));
     statusBar_ = new GameStatusBar(this);
     setStatusBar(statusBar_);
+    moveList_ = new MoveListDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, moveList_);
+    moveList_->hide();
 }
 
 void MainWindow::createMenus()
@@ -150,6 +159,13 @@ void MainWindow::createMenus()
     QMenu* game = menuBar()->addMenu(tr("遊戲(&G)"));
     newBoardAction_ = game->addAction(tr("新局(&N)"), this, &MainWindow::onNewBoardClicked);
     newBoardAction_->setShortcuts(KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    openAction_ = game->addAction(tr("開啟棋譜(&O)…"), this, &MainWindow::onOpen);
+    openAction_->setShortcuts(KeysFor(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    saveAction_ = game->addAction(tr("儲存棋譜(&S)"), this, &MainWindow::onSave);
+    saveAction_->setShortcuts(KeysFor(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    saveAsAction_ = game->addAction(tr("另存棋譜(&A)…"), this, &MainWindow::onSaveAs);
+    saveAsAction_->setShortcuts(KeysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    game->addSeparator();
     undoAction_ = game->addAction(tr("悔棋(&U)"), this, &MainWindow::onUndo);
     undoAction_->setShortcuts(KeysFor(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z));
     redoAction_ = game->addAction(tr("重下(&R)"), this, &MainWindow::onRedo);
@@ -160,6 +176,12 @@ void MainWindow::createMenus()
     quit->setShortcuts(KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     quit->setObjectName(QStringLiteral("quitAction"));
+
+    QMenu* edit = menuBar()->addMenu(tr("編輯(&E)"));
+    copyAction_ = edit->addAction(tr("複製棋譜(&C)"), this, &MainWindow::onCopyGame);
+    copyAction_->setShortcuts(KeysFor(QKeySequence::Copy, Qt::CTRL | Qt::Key_C));
+    pasteAction_ = edit->addAction(tr("貼上棋譜(&P)"), this, &MainWindow::onPasteGame);
+    pasteAction_->setShortcuts(KeysFor(QKeySequence::Paste, Qt::CTRL | Qt::Key_V));
 
     QMenu* view = menuBar()->addMenu(tr("檢視(&V)"));
     legalMovesAction_ = view->addAction(tr("顯示合法棋步(&L)"));
@@ -172,12 +194,22 @@ void MainWindow::createMenus()
         });
     }
 
+    QAction* moveList = moveList_->toggleViewAction();
+    moveList->setText(tr("棋譜(&R)"));
+    moveList->setObjectName(QStringLiteral("moveListAction"));
+    view->addAction(moveList);
+
     QMenu* help = menuBar()->addMenu(tr("說明(&H)"));
     QAction* about = help->addAction(tr("關於黑白棋(&A)"), this, &MainWindow::onAbout);
     about->setMenuRole(QAction::AboutRole);
     about->setObjectName(QStringLiteral("aboutAction"));
 
     newBoardAction_->setObjectName(QStringLiteral("newBoardAction"));
+    openAction_->setObjectName(QStringLiteral("openAction"));
+    saveAction_->setObjectName(QStringLiteral("saveAction"));
+    saveAsAction_->setObjectName(QStringLiteral("saveAsAction"));
+    copyAction_->setObjectName(QStringLiteral("copyAction"));
+    pasteAction_->setObjectName(QStringLiteral("pasteAction"));
     undoAction_->setObjectName(QStringLiteral("undoAction"));
     redoAction_->setObjectName(QStringLiteral("redoAction"));
     hintAction_->setObjectName(QStringLiteral("hintAction"));
@@ -205,6 +237,7 @@ void MainWindow::bindEvents()
     connect(serverButton_, &QPushButton::clicked, this, &MainWindow::onServerClicked);
     connect(clientButton_, &QPushButton::clicked, this, &MainWindow::onClientClicked);
     connect(sideBox_, &QComboBox::editTextChanged, this, &MainWindow::onSideTextEdited);
+    connect(moveList_, &MoveListDock::pointChosen, this, &MainWindow::onPointChosen);
     connect(clientSocket_, &ClientSocket::connected, this, &MainWindow::onConnectedToServer);
     connect(serverSocket_, &ServerSocket::clientConnected, this, [this](const auto& socket) {
         whenIdle([this, socket] { onClientAccepted(socket); });
@@ -260,6 +293,7 @@ void MainWindow::loadSettings()
     setPort(static_cast<quint16>(settings_->port()));
     legalMovesAction_->setChecked(settings_->showLegalMoves());
     lastMoveAction_->setChecked(settings_->markLastMove());
+    moveList_->setVisible(settings_->showMoveList());
 }
 
 void MainWindow::saveSettings()
@@ -273,6 +307,7 @@ void MainWindow::saveSettings()
     settings_->setPort(serverSocket_->port());
     settings_->setShowLegalMoves(legalMovesAction_->isChecked());
     settings_->setMarkLastMove(lastMoveAction_->isChecked());
+    settings_->setShowMoveList(moveList_->isVisible());
     settings_->setWindowPosition(pos());
     settings_->sync();
 }
@@ -311,7 +346,16 @@ void MainWindow::showGame(const Game& game)
 {
     game_ = game;
     boardSizeBox_->setValue(game_.board().BoardSize);
+    beginNewGame();
     showPosition();
+}
+
+// Another game takes the place of the one in play.
+void MainWindow::beginNewGame()
+{
+    gameStarted_ = QDateTime::currentDateTimeUtc();
+    browsing_ = false;
+    emit newGameStarted();
 }
 
 void MainWindow::onNewBoardClicked()
@@ -330,6 +374,7 @@ void MainWindow::startNewBoard()
     start.InitDirections();
     game_ = Game(start, Side::Black);
     boardSizeBox_->setValue(start.BoardSize);
+    beginNewGame();
     statusBar_->clearPasses();
     redrawBoard();
     gameChanged();
@@ -399,6 +444,8 @@ void MainWindow::playCell(int x, int y)
         platform_.messageBox(this, tr("無法下這裡"));
         return;
     }
+    if (!mayDropLaterMoves())
+        return;
     MoveScope move(*this);
     game_.play(Move{colour, x, y, std::nullopt});
     gameChanged();
@@ -413,7 +460,7 @@ void MainWindow::playCell(int x, int y)
 
 void MainWindow::onComputerMoveClicked()
 {
-    if (moveRunning_)
+    if (moveRunning_ || !mayDropLaterMoves())
         return;
     MoveScope move(*this);
     const bool decided = BoardResult(game_.board()) != Undecided;
@@ -426,7 +473,7 @@ void MainWindow::onComputerMoveClicked()
 // move changes all the same, and the status bar says why nothing else happens.
 void MainWindow::onPassClicked()
 {
-    if (moveRunning_)
+    if (moveRunning_ || !mayDropLaterMoves())
         return;
     MoveScope move(*this);
     const Side side = game_.sideToMove();
@@ -464,6 +511,7 @@ void MainWindow::onUndo()
     if (moveRunning_ || matchInProgress() || !game_.canGoBack())
         return;
     game_.goTo(UndoPoint(game_));
+    browsing_ = false;
     showPosition();
 }
 
@@ -472,7 +520,141 @@ void MainWindow::onRedo()
     if (moveRunning_ || matchInProgress() || !game_.canGoForward())
         return;
     game_.goTo(RedoPoint(game_));
+    browsing_ = false;
     showPosition();
+}
+
+// A position chosen in the move list is shown; a move played there will drop the later ones.
+void MainWindow::onPointChosen(int point)
+{
+    if (moveRunning_ || matchInProgress() || point == game_.current() || point > int(game_.moves().size())) {
+        moveList_->showGame(game_);
+        return;
+    }
+    game_.goTo(point);
+    browsing_ = true;
+    showPosition();
+}
+
+// Asks before a move drops the moves after a position chosen in the move list.
+bool MainWindow::mayDropLaterMoves()
+{
+    if (!browsing_ || !game_.canGoForward())
+        return true;
+    const int later = static_cast<int>(game_.moves().size()) - game_.current();
+    if (!platform_.ask(this, tr("從這個局面下棋，會刪掉後面的 %n 手棋。要繼續嗎？", nullptr, later)))
+        return false;
+    browsing_ = false;
+    return true;
+}
+
+bool MainWindow::openGame(const QString& path)
+{
+    try {
+        const GameRecord record = ReadGgfFile(path.toStdString());
+        showGame(record.game);
+        gameFile_ = path;
+        return true;
+    } catch (const GameRecordError& error) {
+        showError(tr("無法開啟棋譜：%1").arg(QString::fromStdString(error.what())));
+        return false;
+    }
+}
+
+void MainWindow::onOpen()
+{
+    if (moveRunning_ || matchInProgress())
+        return;
+    const QString path = platform_.fileToOpen(this, tr("GGF 棋譜 (*.ggf);;所有檔案 (*)"));
+    if (!path.isEmpty())
+        openGame(path);
+}
+
+void MainWindow::onSave()
+{
+    if (gameFile_.isEmpty())
+        onSaveAs();
+    else
+        saveGameTo(gameFile_);
+}
+
+void MainWindow::onSaveAs()
+{
+    const QString suggested = gameFile_.isEmpty() ? tr("棋局.ggf") : gameFile_;
+    QString path = platform_.fileToSave(this, tr("GGF 棋譜 (*.ggf)"), suggested);
+    if (path.isEmpty())
+        return;
+    if (!path.contains(QLatin1Char('.')))
+        path += QStringLiteral(".ggf");
+    if (saveGameTo(path))
+        gameFile_ = path;
+}
+
+bool MainWindow::saveGameTo(const QString& path)
+{
+    QString problem;
+    try {
+        problem = WriteFileWhole(path, WriteGgf(game_, recordTags()));
+    } catch (const GameRecordError& error) {
+        problem = QString::fromStdString(error.what());
+    }
+    if (problem.isEmpty())
+        return true;
+    showError(tr("無法把棋譜存到 %1：%2").arg(path, problem));
+    return false;
+}
+
+RecordTags MainWindow::recordTags() const
+{
+    RecordTags tags;
+    tags.place = "reversi";
+    tags.date = GgfDate(static_cast<std::time_t>(gameStarted_.toSecsSinceEpoch()));
+    tags.black = playerNames(Black).toStdString();
+    tags.white = playerNames(White).toStdString();
+    return tags;
+}
+
+// Who played the stones of `colour`: the person, the computer with its depth, the partner's
+// address, in the order they first played.
+QString MainWindow::playerNames(char colour) const
+{
+    QStringList names;
+    for (const Move& move : game_.moves()) {
+        if (move.colour != colour || move.isPass())
+            continue;
+        const QString name = move.player == Player::Person     ? tr("玩家")
+                             : move.player == Player::Computer ? tr("電腦，深度 %1").arg(depthBox_->currentValue())
+                                                               : partnerAddress_;
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names.join(QStringLiteral(" + "));
+}
+
+// The moves as one line (d3c5f6...), or as a GGF record for a game that began from a position of
+// its own.
+void MainWindow::onCopyGame()
+{
+    try {
+        const bool fromStart = game_.startPosition() == Game::NewGame(game_.board().BoardSize).startPosition() &&
+                               game_.startSide() == Side::Black;
+        const std::string text = fromStart ? WriteMoveLine(game_) : WriteGgf(game_, recordTags());
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    } catch (const GameRecordError& error) {
+        showError(tr("無法複製棋譜：%1").arg(QString::fromStdString(error.what())));
+    }
+}
+
+void MainWindow::onPasteGame()
+{
+    if (moveRunning_ || matchInProgress())
+        return;
+    try {
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        showGame(ReadPastedGame(text, game_.board().BoardSize).game);
+    } catch (const GameRecordError& error) {
+        showError(tr("無法貼上棋譜：%1").arg(QString::fromStdString(error.what())));
+    }
 }
 
 // The board, the selector, the caption, the evaluation and the status bar as they belong to the
@@ -562,12 +744,14 @@ void MainWindow::onClientClicked()
 
 void MainWindow::onConnectedToServer()
 {
+    partnerAddress_ = clientSocket_->host();
     handler_.clientConnected();
     updateActions();
 }
 
 void MainWindow::onClientAccepted(const std::shared_ptr<SocketConnection>& socket)
 {
+    partnerAddress_ = socket->peerName();
     reportErrors([&] { handler_.serverClientConnected(*socket); });
     updateActions();
 }
@@ -662,6 +846,11 @@ void MainWindow::updateActions()
     const bool idle = !moveRunning_;
     const bool undoable = idle && !matchInProgress();
     newBoardAction_->setEnabled(idle);
+    openAction_->setEnabled(undoable);
+    pasteAction_->setEnabled(undoable);
+    for (QAction* action : {saveAction_, saveAsAction_, copyAction_})
+        action->setEnabled(idle);
+    moveList_->widget()->setEnabled(undoable);
     undoAction_->setEnabled(undoable && game_.canGoBack());
     redoAction_->setEnabled(undoable && game_.canGoForward());
     hintAction_->setEnabled(idle && game_.board().BoardSize > 0 && BoardResult(game_.board()) == Undecided);
@@ -739,7 +928,9 @@ void MainWindow::gameChanged()
     const StoneCount stones = CountStones(game_.board());
     statusBar_->showStones(stones.black, stones.white);
     hint_.reset();
+    moveList_->showGame(game_);
     updateActions();
+    emit gameUpdated();
 }
 
 void MainWindow::pause(int milliseconds)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "board/Game.h"
+#include "board/Ggf.h"
 #include "net/MatchHandler.h"
 
 #include <QMainWindow>
+#include <QDateTime>
 #include <QHostAddress>
 #include <QPoint>
 
@@ -25,6 +27,7 @@ class BoardView;
 class ClampingSpinBox;
 class ClientSocket;
 class GameStatusBar;
+class MoveListDock;
 class Platform;
 class ServerSocket;
 class Settings;
@@ -74,12 +77,20 @@ public:
 
     // Replaces the game in play with `game`, at its current point, and shows it.
     void showGame(const Game& game);
+    // Opens the game record at `path` as Game → Open does; on failure says why in the error display
+    // and leaves the game in play. Answers whether it opened.
+    bool openGame(const QString& path);
+    // The tags a record of the game in play carries: the program, the date it began, its players.
+    RecordTags recordTags() const;
 
 signals:
     // The caption, the program's status line, has changed: to a status, or to the progress of the
     // computer's thinking.
     void statusChanged(const QString& status);
     void progressChanged(const QString& caption);
+    // The game in play has changed, or another game has taken its place.
+    void gameUpdated();
+    void newGameStarted();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,6 +121,16 @@ private:
     void onRedo();
     void onHint();
     void onAbout();
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+    void onCopyGame();
+    void onPasteGame();
+    void onPointChosen(int point);
+    bool saveGameTo(const QString& path);
+    bool mayDropLaterMoves();
+    void beginNewGame();
+    QString playerNames(char colour) const;
     void onConnectedToServer();
     void onClientAccepted(const std::shared_ptr<SocketConnection>& socket);
     void onClientReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
@@ -162,6 +183,14 @@ private:
     MatchHandler handler_{game_, *this};
     // The computer's suggestion for the position on the board, until the game changes.
     std::optional<QPoint> hint_;
+    // When the game in play began, for its record.
+    QDateTime gameStarted_;
+    // The file the game was opened from or last saved to.
+    QString gameFile_;
+    // The current point was chosen in the move list: a move there drops the later ones.
+    bool browsing_ = false;
+    // The partner of the last network match, for the record.
+    QString partnerAddress_;
 
     BoardView* boardView_;
     QLabel* boardSizeLabel_;
@@ -182,8 +211,14 @@ private:
     ClientSocket* clientSocket_;
     ServerSocket* serverSocket_;
     GameStatusBar* statusBar_;
+    MoveListDock* moveList_;
 
     QAction* newBoardAction_;
+    QAction* openAction_;
+    QAction* saveAction_;
+    QAction* saveAsAction_;
+    QAction* copyAction_;
+    QAction* pasteAction_;
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* hintAction_;

@@ -1,6 +1,7 @@
 #include "ui/Platform.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QThread>
 
 namespace reversi {
@@ -19,6 +20,21 @@ void Platform::messageBox(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, tr("黑白棋"), text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool Platform::ask(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, tr("黑白棋"), text) == QMessageBox::Yes;
+}
+
+QString Platform::fileToOpen(QWidget* parent, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, {}, {}, filter);
+}
+
+QString Platform::fileToSave(QWidget* parent, const QString& filter, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, {}, suggested, filter);
 }
 
 void Platform::showAbout(QWidget* parent, const QString& title, const QString& text)

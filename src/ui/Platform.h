@@ -25,6 +25,11 @@ public:
     virtual void pause(int milliseconds);
     // A modal box with the text and one OK button; returns when the person has closed it.
     virtual void messageBox(QWidget* parent, const QString& text);
+    // A modal question with Yes and No; answers whether the person said yes.
+    virtual bool ask(QWidget* parent, const QString& text);
+    // The file dialogs: the file the person chose, or an empty text when they cancelled.
+    virtual QString fileToOpen(QWidget* parent, const QString& filter);
+    virtual QString fileToSave(QWidget* parent, const QString& filter, const QString& suggested);
     // The program's About box, with its icon; returns when the person has closed it.
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
     // Shows the text of a failure with an error icon; the program goes on at once. Failures that

@@ -68,7 +68,13 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         Option("lang", "Language of the window: zh_TW (Traditional Chinese) or en (English). Default: from the "
                        "locale (LANGUAGE, LC_ALL, LANG).",
                "language");
-    parser.addOptions({headless, verbose, server, client, listen, port, size, depth, lang});
+    const QCommandLineOption record =
+        Option("record", "Keep every game of the run in <file>, one GGF record after another, rewritten "
+                         "whole after every move.",
+               "file");
+    parser.addOptions({headless, verbose, server, client, listen, port, size, depth, lang, record});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A game record (GGF) to open."),
+                                 QStringLiteral("[file.ggf]"));
 
     exitCode = UsageError;
     const auto fail = [&](const QString& problem) {
@@ -83,10 +89,13 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         exitCode = 0;
         return std::nullopt;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Unexpected argument: ") + parser.positionalArguments().join(' '));
+    if (parser.positionalArguments().size() > 1)
+        return fail(QStringLiteral("Unexpected argument: ") + parser.positionalArguments().mid(1).join(' '));
 
     ProgramOptions options;
+    if (!parser.positionalArguments().isEmpty())
+        options.gameFile = parser.positionalArguments().front();
+    options.recordFile = parser.value(record);
     options.headless = parser.isSet(headless);
     options.verbose = parser.isSet(verbose);
     if (parser.isSet(server) && parser.isSet(client))

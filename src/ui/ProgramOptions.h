@@ -27,6 +27,10 @@ struct ProgramOptions {
     std::optional<int> depth;
     // The window's language when --lang names one; otherwise the locale's.
     std::optional<Language> language;
+    // A game record to open at start.
+    QString gameFile;
+    // Where --record keeps every game of the run; empty when it is not given.
+    QString recordFile;
 };
 
 // Reads the arguments (the program name first). On bad input, --help or --version it returns

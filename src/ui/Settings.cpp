@@ -63,6 +63,9 @@ void Settings::setShowLegalMoves(bool on) { settings_->setValue(QStringLiteral("
 bool Settings::markLastMove() const { return flag("view/lastMove", false); }
 void Settings::setMarkLastMove(bool on) { settings_->setValue(QStringLiteral("view/lastMove"), on); }
 
+bool Settings::showMoveList() const { return flag("view/moveList", false); }
+void Settings::setShowMoveList(bool on) { settings_->setValue(QStringLiteral("view/moveList"), on); }
+
 std::optional<QPoint> Settings::windowPosition() const
 {
     if (!settings_->contains(QStringLiteral("window/x")) || !settings_->contains(QStringLiteral("window/y")))

@@ -33,6 +33,8 @@ public:
     void setShowLegalMoves(bool on);
     bool markLastMove() const;
     void setMarkLastMove(bool on);
+    bool showMoveList() const;
+    void setShowMoveList(bool on);
     // Where the window stood; nothing before the first run.
     std::optional<QPoint> windowPosition() const;
     void setWindowPosition(QPoint position);

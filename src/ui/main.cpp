@@ -1,4 +1,5 @@
 #include "ui/Big5.h"
+#include "ui/GameFiles.h"
 #include "ui/HeadlessPlatform.h"
 #include "ui/MainWindow.h"
 #include "ui/Platform.h"
@@ -58,6 +59,20 @@ void StartRole(const ProgramOptions& options, reversi::MainWindow& window)
         window.startServer();
     if (options.role == ProgramOptions::Role::Client)
         window.startClient(options.serverHost);
+}
+
+// Keeps every game of the run in the file --record names, and says when that fails.
+void RecordGames(const QString& path, reversi::MainWindow& window, reversi::Platform& platform)
+{
+    auto recorder = std::make_shared<reversi::GameRecorder>(path);
+    QObject::connect(&window, &reversi::MainWindow::newGameStarted, [recorder] { recorder->startNewGame(); });
+    QObject::connect(&window, &reversi::MainWindow::gameUpdated, [recorder, &window, &platform, path] {
+        const QString before = recorder->error();
+        recorder->record(window.game(), window.recordTags());
+        if (!recorder->error().isEmpty() && recorder->error() != before)
+            platform.showError(&window, QCoreApplication::translate("main", "無法把棋局記錄到 %1：%2")
+                                            .arg(path, recorder->error()));
+    });
 }
 
 // Without a window, the captions go to stdout, the search's progress only when asked for.
@@ -133,8 +148,12 @@ int main(int argc, char** argv)
     reversi::MainWindow window(*platform, settings.get());
     if (options->headless)
         PrintCaptions(*options, window);
+    if (!options->recordFile.isEmpty())
+        RecordGames(options->recordFile, window, *platform);
     window.show();
     Configure(*options, window);
+    if (!options->gameFile.isEmpty())
+        window.openGame(options->gameFile);
     if (options->headless)
         PrintLine(stdout, HeadlessPlan(*options, window));
     StartRole(*options, window);

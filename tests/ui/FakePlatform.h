@@ -21,6 +21,11 @@ public:
     int pendingEventRuns = 0;
     std::function<void()> onPendingEvents;
     bool showErrorBox = false;
+    // The questions asked, and the answer every one of them gets.
+    QStringList questions;
+    bool answer = true;
+    // The files the dialogs choose; empty: the person cancels.
+    QString fileChosen;
 
     void processPendingEvents() override
     {
@@ -32,6 +37,13 @@ public:
     void pause(int) override { ++pauses; }
     void messageBox(QWidget*, const QString& text) override { messageBoxes.append(text); }
     void showAbout(QWidget*, const QString&, const QString& text) override { messageBoxes.append(text); }
+    bool ask(QWidget*, const QString& text) override
+    {
+        questions.append(text);
+        return answer;
+    }
+    QString fileToOpen(QWidget*, const QString&) override { return fileChosen; }
+    QString fileToSave(QWidget*, const QString&, const QString&) override { return fileChosen; }
     void showError(QWidget* parent, const QString& text) override
     {
         errors.append(text);

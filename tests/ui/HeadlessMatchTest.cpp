@@ -1,15 +1,22 @@
+#include "board/GameRecordError.h"
+#include "board/Ggf.h"
+#include "board/MoveNotation.h"
+#include "board/Rules.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace reversi {
 namespace {
@@ -161,6 +168,79 @@ TEST(HeadlessMatchTest, TheWireCarriesTheSameBytesWhateverLanguageTheCopiesSpeak
     const MatchBytes englishClient = PlayMatchIn(QStringLiteral("zh_TW"), QStringLiteral("en"));
     EXPECT_EQ(englishClient.toClient, chinese.toClient);
     EXPECT_EQ(englishClient.toServer, chinese.toServer);
+}
+
+// The game of the first record in `path`; no game when the file is missing or does not read.
+std::optional<Game> RecordedGame(const QString& path)
+{
+    try {
+        return ReadGgfFile(path.toStdString()).game;
+    } catch (const GameRecordError&) {
+        return std::nullopt;
+    }
+}
+
+TEST(HeadlessMatchTest, BothCopiesRecordTheMatchAsItWasPlayed)
+{
+    const QTemporaryDir folder;
+    const QString serverFile = folder.filePath(QStringLiteral("server.ggf"));
+    const QString clientFile = folder.filePath(QStringLiteral("client.ggf"));
+    const QString port = QString::number(testing::DeadPort());
+    HeadlessProgram server({QStringLiteral("--server"), QStringLiteral("--port"), port, QStringLiteral("--size"),
+                            QStringLiteral("6"), QStringLiteral("--depth"), QStringLiteral("1"),
+                            QStringLiteral("--record"), serverFile});
+    ASSERT_TRUE(server.waitForCaption(ServerReady));
+    HeadlessProgram client({QStringLiteral("--client"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port,
+                            QStringLiteral("--depth"), QStringLiteral("2"), QStringLiteral("--record"), clientFile});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.ended() && client.ended(); }, 6 * testing::WaitMs));
+    const std::optional<Game> atServer = RecordedGame(serverFile);
+    const std::optional<Game> atClient = RecordedGame(clientFile);
+    ASSERT_TRUE(atServer && atClient);
+    EXPECT_EQ(atServer->board().board, atClient->board().board);
+    EXPECT_EQ(atServer->moves().size(), atClient->moves().size());
+    EXPECT_NE(BoardResult(atServer->board()), Undecided);
+    const RecordTags tags = ReadGgfFile(clientFile.toStdString()).tags;
+    EXPECT_EQ(tags.black, "電腦，深度 2");
+    EXPECT_EQ(tags.white, "127.0.0.1");
+}
+
+TEST(HeadlessMatchTest, ARunStoppedInTheMiddleOfAMatchLeavesARecordThatReads)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("run.ggf"));
+    const QString port = QString::number(testing::DeadPort());
+    HeadlessProgram server({QStringLiteral("--server"), QStringLiteral("--port"), port, QStringLiteral("--size"),
+                            QStringLiteral("12"), QStringLiteral("--depth"), QStringLiteral("3")});
+    ASSERT_TRUE(server.waitForCaption(ServerReady));
+    auto client = std::make_unique<HeadlessProgram>(
+        QStringList{QStringLiteral("--client"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port,
+                    QStringLiteral("--depth"), QStringLiteral("3"), QStringLiteral("--record"), file});
+    const auto movesRecorded = [&] {
+        const std::optional<Game> game = RecordedGame(file);
+        return game ? game->moves().size() : 0u;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return movesRecorded() >= 20; }, 6 * testing::WaitMs));
+    client.reset();  // killed at once, wherever it was
+    const std::optional<Game> game = RecordedGame(file);
+    ASSERT_TRUE(game);
+    EXPECT_GE(game->moves().size(), 20u);
+    EXPECT_EQ(BoardResult(game->board()), Undecided) << "stopped before the end";
+}
+
+TEST(HeadlessMatchTest, AGameNamedOnTheCommandLineIsOpened)
+{
+    const QTemporaryDir folder;
+    const Game saved = ReadMoveLine("e3f5", 8);
+    const QString opened = folder.filePath(QStringLiteral("saved.ggf"));
+    QFile file(opened);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteGgf(saved, {})));
+    file.close();
+    const QString record = folder.filePath(QStringLiteral("record.ggf"));
+    HeadlessProgram program({opened, QStringLiteral("--record"), record});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RecordedGame(record).has_value(); }, testing::WaitMs))
+        << program.errors().toStdString();
+    EXPECT_EQ(RecordedGame(record)->board(), saved.board());
 }
 
 TEST(HeadlessMatchTest, ErrorsGoToStandardError)

@@ -169,7 +169,8 @@ TEST_F(MainWindowTest, MenusOfferTheirActionsUnderTheirKeys)
     QStringList menus;
     for (const QAction* menu : window.menuBar()->actions())
         menus.append(menu->text());
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("遊戲(&G)"), QStringLiteral("檢視(&V)"), QStringLiteral("說明(&H)")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("遊戲(&G)"), QStringLiteral("編輯(&E)"), QStringLiteral("檢視(&V)"),
+                                  QStringLiteral("說明(&H)")}));
     const struct {
         const char* action;
         QKeySequence key;
@@ -179,6 +180,8 @@ TEST_F(MainWindowTest, MenusOfferTheirActionsUnderTheirKeys)
         {"redoAction", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
         {"hintAction", QKeySequence(QStringLiteral("H"))},
         {"quitAction", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"openAction", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {"saveAction", QKeySequence(QStringLiteral("Ctrl+S"))},
     };
     for (const auto& k : keys)
         EXPECT_TRUE(driver.action(k.action)->shortcuts().contains(k.key)) << k.action;

@@ -29,6 +29,16 @@ TEST(ProgramOptionsTest, NoOptionsOpenTheWindowOnTheDefaultPort)
     EXPECT_FALSE(options->size);
     EXPECT_FALSE(options->depth);
     EXPECT_FALSE(options->language);
+    EXPECT_TRUE(options->gameFile.isEmpty());
+    EXPECT_TRUE(options->recordFile.isEmpty());
+}
+
+TEST(ProgramOptionsTest, AGameToOpenAndAFileToRecordIn)
+{
+    const auto options = Parse({"saved.ggf", "--headless", "--record", "run.ggf"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->gameFile, QStringLiteral("saved.ggf"));
+    EXPECT_EQ(options->recordFile, QStringLiteral("run.ggf"));
 }
 
 TEST(ProgramOptionsTest, HeadlessRolesWithPortSizeAndDepth)
@@ -62,7 +72,7 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         {{"--size", "3"}, "--size"},         {{"--size", "21"}, "--size"},
         {{"--depth", "21"}, "--depth"},      {{"--server", "--client", "h"}, "one role"},
         {{"--client"}, "client"},            {{"--colour"}, "colour"},
-        {{"stray"}, "stray"},                {{"--lang", "fr"}, "--lang"},
+        {{"a.ggf", "stray"}, "stray"},       {{"--lang", "fr"}, "--lang"},
         {{"--listen", "somewhere"}, "--listen"},
     };
     for (const auto& c : cases) {

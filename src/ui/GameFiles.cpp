@@ -1,0 +1,37 @@
+#include "ui/GameFiles.h"
+
+#include "board/GameRecordError.h"
+
+#include <QSaveFile>
+
+namespace reversi {
+
+QString WriteFileWhole(const QString& path, const std::string& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void GameRecorder::record(const Game& game, const RecordTags& tags)
+{
+    try {
+        current_ = game.moves().empty() ? std::string() : WriteGgf(game, tags);
+        error_ = WriteFileWhole(path_, finished_ + current_);
+    } catch (const GameRecordError& error) {
+        // A partner's move that no record can hold: the games before it stay in the file.
+        error_ = QString::fromStdString(error.what());
+    }
+}
+
+void GameRecorder::startNewGame()
+{
+    finished_ += current_;
+    current_.clear();
+}
+
+}  // namespace reversi
