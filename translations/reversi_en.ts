@@ -89,6 +89,18 @@
         <source>黑</source>
         <translation>Black</translation>
     </message>
+    <message>
+        <source>每一步都讓對方無子可下，電腦改以一層評估選步</source>
+        <translation>every move leaves the opponent without a reply, so the computer chose by the evaluation alone</translation>
+    </message>
+    <message>
+        <source>對方已離線</source>
+        <translation>The partner has left</translation>
+    </message>
+    <message>
+        <source>請等對方下子</source>
+        <translation>Please wait for the partner's move</translation>
+    </message>
 </context>
 <context>
     <name>reversi::MainWindow</name>
@@ -314,6 +326,18 @@
     <message>
         <source>無法貼上棋譜：%1</source>
         <translation>Cannot paste the game: %1</translation>
+    </message>
+    <message>
+        <source>由我下網路對戰(&amp;I)</source>
+        <translation>&amp;I play the network match</translation>
+    </message>
+    <message>
+        <source>你沒有可下的棋步：PASS 無法傳給對方，這場對戰不能再下去了。</source>
+        <translation>You have no legal move: a pass cannot be sent to the partner, so the match cannot go on.</translation>
+    </message>
+    <message>
+        <source>輪到你下</source>
+        <translation>Your move</translation>
     </message>
 </context>
 <context>

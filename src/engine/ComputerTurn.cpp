@@ -32,7 +32,12 @@ void Flash(BoardModel& model, TurnHost& host, char colour, int moveX, int moveY)
 ComputerChoice ChooseComputerMove(BoardModel& model, TurnHost& host, char colour)
 {
     ComputerChoice choice;
-    choice.score = SearchMove(model, host, host.depthSetting(), colour, choice.x, choice.y);
+    const int depth = host.depthSetting();
+    choice.score = SearchMove(model, host, depth, colour, choice.x, choice.y);
+    if (!choice.chosen() && depth > 0 && !host.stopRequested() && HasLegalMove(model, colour)) {
+        choice.score = SearchMove(model, host, 0, colour, choice.x, choice.y);
+        choice.shallow = true;
+    }
     return choice;
 }
 
@@ -52,6 +57,8 @@ void ComputerMove(Game& game, TurnHost& host, int& x, int& y)
     if (host.stopRequested())
         return;
     if (choice.chosen()) {
+        if (choice.shallow)
+            host.showShallowChoice();
         host.showEvaluation(choice.score);
         Flash(game.board(), host, colour, choice.x, choice.y);
         game.play(Move{colour, choice.x, choice.y, choice.score, Player::Computer});

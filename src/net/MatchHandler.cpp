@@ -113,6 +113,13 @@ void MatchHandler::setSideToMove(Side side)
 
 void MatchHandler::reply(Connection& socket)
 {
+    if (host_.personPlays()) {
+        if (const char result = BoardResult(game_.board()); result != Undecided)
+            host_.showResult(result);
+        else
+            host_.awaitPersonsMove();
+        return;
+    }
     const char letter = Colour(game_.sideToMove());
     int x = -1;
     int y = -1;

@@ -21,6 +21,11 @@ public:
     // The status line once the server has accepted a client, and once the client is connected.
     virtual void showClientConnected() = 0;
     virtual void showConnectedToServer() = 0;
+    // Whether the person at the window plays the match, in place of the computer.
+    virtual bool personPlays() = 0;
+    // The person is to make the reply on the connection of the message being handled; the window
+    // plays and sends it when they have chosen their move.
+    virtual void awaitPersonsMove() = 0;
 };
 
 // One connection of the server, or the client's one connection: where a reply goes.
@@ -47,7 +52,8 @@ private:
 };
 
 // The server's and the client's answers to their socket events: each received message is played in
-// the game and answered with the computer's move on the connection that brought it. Errors
+// the game and answered with the computer's move on the connection that brought it, or, when the
+// person at the window plays the match, with the move they will choose. Errors
 // (ConversionError, OffBoardMoveError) end the handling where they arise and reach the caller;
 // what was done before stays done.
 //

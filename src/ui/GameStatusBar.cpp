@@ -31,9 +31,9 @@ QString GameStatusBar::message() const { return message_->text(); }
 
 QString GameStatusBar::stoneCount() const { return stones_->text(); }
 
-void GameStatusBar::clearPasses() { passes_.clear(); }
+void GameStatusBar::clearNotes() { notes_.clear(); }
 
-void GameStatusBar::notePass(Side side) { passes_.append(tr("%1 PASS").arg(sideName(side))); }
+void GameStatusBar::notePass(Side side) { notes_.append(tr("%1 PASS").arg(sideName(side))); }
 
 void GameStatusBar::showTurn(Side side) { display(tr("輪到%1下").arg(sideName(side))); }
 
@@ -41,7 +41,7 @@ void GameStatusBar::showThinking() { display(tr("電腦思考中…")); }
 
 void GameStatusBar::showResult(char result, int blackStones, int whiteStones)
 {
-    clearPasses();
+    clearNotes();
     if (result == White)
         display(tr("白勝 %1 : %2").arg(whiteStones).arg(blackStones));
     else if (result == Black)
@@ -60,6 +60,15 @@ void GameStatusBar::showHint(const QString& cell, int score)
     message_->setText(tr("提示：%1（評估 %2）").arg(cell).arg(score));
 }
 
+void GameStatusBar::showShallowChoice()
+{
+    notes_.append(tr("每一步都讓對方無子可下，電腦改以一層評估選步"));
+}
+
+void GameStatusBar::showPartnerLeft() { display(tr("對方已離線")); }
+
+void GameStatusBar::showPartnersTurn() { display(tr("請等對方下子")); }
+
 void GameStatusBar::showNoHint() { message_->setText(tr("提示：電腦找不到可下的棋步。")); }
 
 void GameStatusBar::showStones(int blackStones, int whiteStones)
@@ -69,7 +78,7 @@ void GameStatusBar::showStones(int blackStones, int whiteStones)
 
 void GameStatusBar::display(const QString& text)
 {
-    message_->setText((passes_ + QStringList{text}).join(tr("；")));
+    message_->setText((notes_ + QStringList{text}).join(tr("；")));
 }
 
 QString GameStatusBar::sideName(Side side) { return side == Side::White ? tr("白") : tr("黑"); }

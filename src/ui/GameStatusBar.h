@@ -10,8 +10,8 @@ class QLabel;
 namespace reversi {
 
 // The status bar under the board: what is going on in the game (whose move it is, the computer
-// thinking, the passes since the person last acted, the result with its score, why a button did
-// nothing, a hint) and, on the right, the stones of each side.
+// thinking, the passes and other notes since the person last acted, the result with its score, why
+// a button did nothing, a hint, a partner who left) and, on the right, the stones of each side.
 class GameStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -21,9 +21,9 @@ public:
     QString message() const;
     QString stoneCount() const;
 
-    // Forgets the passes noted so far: the person acts again.
-    void clearPasses();
-    // A side passed; the note stays with the messages that follow until clearPasses().
+    // Forgets the notes so far: the person acts again.
+    void clearNotes();
+    // A side passed; the note stays with the messages that follow until clearNotes().
     void notePass(Side side);
     void showTurn(Side side);
     void showThinking();
@@ -32,6 +32,11 @@ public:
     void showResult(char result, int blackStones, int whiteStones);
     void showGameOver();
     void showHint(const QString& cell, int score);
+    // The computer moves although its search counted none of its moves; noted as a pass is.
+    void showShallowChoice();
+    void showPartnerLeft();
+    // In a match the person plays, the board waits for the partner's move.
+    void showPartnersTurn();
     void showNoHint();
     void showStones(int blackStones, int whiteStones);
 
@@ -41,7 +46,7 @@ private:
 
     QLabel* message_;
     QLabel* stones_;
-    QStringList passes_;
+    QStringList notes_;
 };
 
 }  // namespace reversi

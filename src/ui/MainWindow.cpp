@@ -172,6 +172,10 @@ void MainWindow::createMenus()
     redoAction_->setShortcuts(KeysFor(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     hintAction_ = game->addAction(tr("提示(&H)"), QKeySequence(Qt::Key_H), this, &MainWindow::onHint);
     game->addSeparator();
+    personPlaysAction_ = game->addAction(tr("由我下網路對戰(&I)"));
+    personPlaysAction_->setCheckable(true);
+    personPlaysAction_->setObjectName(QStringLiteral("personPlaysAction"));
+    game->addSeparator();
     QAction* quit = game->addAction(tr("結束(&Q)"), this, &QWidget::close);
     quit->setShortcuts(KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
@@ -250,6 +254,8 @@ void MainWindow::bindEvents()
     });
     connect(clientSocket_, &SocketComponent::errorOccurred, this, &MainWindow::showError);
     connect(serverSocket_, &SocketComponent::errorOccurred, this, &MainWindow::showError);
+    for (SocketComponent* component : std::initializer_list<SocketComponent*>{clientSocket_, serverSocket_})
+        connect(component, &SocketComponent::partnerLeft, this, [this] { whenIdle([this] { onPartnerLeft(); }); });
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -294,6 +300,7 @@ void MainWindow::loadSettings()
     legalMovesAction_->setChecked(settings_->showLegalMoves());
     lastMoveAction_->setChecked(settings_->markLastMove());
     moveList_->setVisible(settings_->showMoveList());
+    personPlaysAction_->setChecked(settings_->personPlaysMatch());
 }
 
 void MainWindow::saveSettings()
@@ -308,6 +315,7 @@ void MainWindow::saveSettings()
     settings_->setShowLegalMoves(legalMovesAction_->isChecked());
     settings_->setMarkLastMove(lastMoveAction_->isChecked());
     settings_->setShowMoveList(moveList_->isVisible());
+    settings_->setPersonPlaysMatch(personPlaysAction_->isChecked());
     settings_->setWindowPosition(pos());
     settings_->sync();
 }
@@ -355,6 +363,7 @@ void MainWindow::beginNewGame()
 {
     gameStarted_ = QDateTime::currentDateTimeUtc();
     browsing_ = false;
+    personsReplyTo_.reset();
     emit newGameStarted();
 }
 
@@ -375,7 +384,7 @@ void MainWindow::startNewBoard()
     game_ = Game(start, Side::Black);
     boardSizeBox_->setValue(start.BoardSize);
     beginNewGame();
-    statusBar_->clearPasses();
+    statusBar_->clearNotes();
     redrawBoard();
     gameChanged();
     statusBar_->showTurn(game_.sideToMove());
@@ -439,6 +448,10 @@ void MainWindow::playCell(int x, int y)
     const BoardModel& board = game_.board();
     if (moveRunning_ || board.BoardSize == 0)
         return;
+    if (personPlays() && matchInProgress() && !personsReplyTo_) {
+        statusBar_->showPartnersTurn();
+        return;
+    }
     const char colour = Colour(game_.sideToMove());
     if (!CanPlace(board, colour, x, y)) {
         platform_.messageBox(this, tr("無法下這裡"));
@@ -450,6 +463,10 @@ void MainWindow::playCell(int x, int y)
     game_.play(Move{colour, x, y, std::nullopt});
     gameChanged();
     redrawBoard();
+    if (personsReplyTo_) {
+        sendPersonsMove(colour, x, y);
+        return;
+    }
     const char result = BoardResult(game_.board());
     if (result != Undecided) {
         showResult(result);
@@ -458,15 +475,38 @@ void MainWindow::playCell(int x, int y)
     computerAnswers();
 }
 
+// The computer moves for the side to move; in a match the person plays, it makes their reply.
 void MainWindow::onComputerMoveClicked()
 {
     if (moveRunning_ || !mayDropLaterMoves())
         return;
     MoveScope move(*this);
     const bool decided = BoardResult(game_.board()) != Undecided;
-    computerAnswers();
+    const char colour = Colour(game_.sideToMove());
+    int x = -1;
+    int y = -1;
+    ComputerMove(game_, *this, x, y);
+    if (personsReplyTo_ && x != -1)
+        sendPersonsMove(colour, x, y);
     if (decided)
         statusBar_->showGameOver();
+}
+
+// The person's reply in a match they play goes to the partner, whose turn it is then.
+void MainWindow::sendPersonsMove(char colour, int x, int y)
+{
+    std::exchange(personsReplyTo_, nullptr)->sendText(MoveMessage(colour, x, y));
+    if (const char result = BoardResult(game_.board()); result != Undecided)
+        showResult(result);
+    else
+        showTurn(game_.sideToMove());
+}
+
+void MainWindow::onPartnerLeft()
+{
+    personsReplyTo_.reset();
+    statusBar_->showPartnerLeft();
+    updateActions();
 }
 
 // A pass hands the move to the computer. On a decided board there is nothing to pass: the side to
@@ -661,7 +701,7 @@ void MainWindow::onPasteGame()
 // game's current point, after it has moved along the moves.
 void MainWindow::showPosition()
 {
-    statusBar_->clearPasses();
+    statusBar_->clearNotes();
     gameChanged();
     const char result = BoardResult(game_.board());
     if (result == Undecided)
@@ -758,19 +798,22 @@ void MainWindow::onClientAccepted(const std::shared_ptr<SocketConnection>& socke
 
 void MainWindow::onClientReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
 {
-    handleReceived(&MatchHandler::clientRead, *socket, text);
+    handleReceived(&MatchHandler::clientRead, socket, text);
 }
 
 void MainWindow::onServerReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text)
 {
-    handleReceived(&MatchHandler::serverRead, *socket, text);
+    handleReceived(&MatchHandler::serverRead, socket, text);
 }
 
 // A received message with its reply is a move of its own.
-void MainWindow::handleReceived(ReadHandling handling, Connection& socket, const QByteArray& text)
+void MainWindow::handleReceived(ReadHandling handling, const std::shared_ptr<SocketConnection>& socket,
+                                const QByteArray& text)
 {
     MoveScope move(*this);
-    reportErrors([&] { (handler_.*handling)(std::string_view(text.constData(), text.size()), socket); });
+    handlingConnection_ = socket;
+    reportErrors([&] { (handler_.*handling)(std::string_view(text.constData(), text.size()), *socket); });
+    handlingConnection_.reset();
 }
 
 // Socket events act on the board only between moves; meanwhile they wait in the order they came.
@@ -823,15 +866,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::beginMove()
 {
     moveRunning_ = true;
-    statusBar_->clearPasses();
-    setMoveInputEnabled(false);
+    statusBar_->clearNotes();
     boardView_->setCursor(Qt::BusyCursor);
     updateActions();
 }
 
 void MainWindow::endMove()
 {
-    setMoveInputEnabled(true);
     boardView_->unsetCursor();
     moveRunning_ = false;
     paintBoard();
@@ -840,12 +881,21 @@ void MainWindow::endMove()
         QMetaObject::invokeMethod(this, &MainWindow::runHeldEvents, Qt::QueuedConnection);
 }
 
-// Every action is offered exactly when it can act.
+// Every control and action is offered exactly when it can act: nothing that acts on the board while
+// a move runs; no going back and forth, opening or pasting during a network match; and in a match
+// the person plays, nothing but their move, or the computer's for them, when it is theirs to make.
 void MainWindow::updateActions()
 {
     const bool idle = !moveRunning_;
     const bool undoable = idle && !matchInProgress();
-    newBoardAction_->setEnabled(idle);
+    const bool personsMatch = personPlays() && matchInProgress();
+    const bool free = idle && !personsMatch;
+    for (QWidget* control : std::initializer_list<QWidget*>{newBoardButton_, passButton_, sideBox_})
+        control->setEnabled(free);
+    serverButton_->setEnabled(idle);
+    computerMoveButton_->setEnabled(idle && (!personsMatch || personsReplyTo_));
+    personPlaysAction_->setEnabled(!matchInProgress());
+    newBoardAction_->setEnabled(free);
     openAction_->setEnabled(undoable);
     pasteAction_->setEnabled(undoable);
     for (QAction* action : {saveAction_, saveAsAction_, copyAction_})
@@ -858,14 +908,6 @@ void MainWindow::updateActions()
 
 // A partner is connected: the game belongs to the match.
 bool MainWindow::matchInProgress() const { return serverSocket_->isConnected() || clientSocket_->isConnected(); }
-
-// The controls whose input would act on the board, the board size or the side to move.
-void MainWindow::setMoveInputEnabled(bool enabled)
-{
-    for (QWidget* control : std::initializer_list<QWidget*>{newBoardButton_, computerMoveButton_, passButton_,
-                                                            serverButton_, sideBox_})
-        control->setEnabled(enabled);
-}
 
 void MainWindow::setStatus(const QString& status)
 {
@@ -956,6 +998,23 @@ std::string MainWindow::initSideText()
 }
 
 void MainWindow::showClientConnected() { setStatus(tr("Client連上")); }
+
+void MainWindow::showShallowChoice() { statusBar_->showShallowChoice(); }
+
+bool MainWindow::personPlays() { return personPlaysAction_->isChecked(); }
+
+// The person replies to the partner's move; without a legal move they cannot, since a pass is no
+// message the partners know.
+void MainWindow::awaitPersonsMove()
+{
+    if (!HasLegalMove(game_.board(), Colour(game_.sideToMove()))) {
+        setStatus(tr("你沒有可下的棋步：PASS 無法傳給對方，這場對戰不能再下去了。"));
+        return;
+    }
+    personsReplyTo_ = handlingConnection_;
+    setStatus(tr("輪到你下"));
+    statusBar_->showTurn(game_.sideToMove());
+}
 
 void MainWindow::showConnectedToServer() { setStatus(tr("連上Server")); }
 

@@ -150,8 +150,9 @@ private:
 
     void beginMove();
     void endMove();
-    void setMoveInputEnabled(bool enabled);
-    void handleReceived(ReadHandling handling, Connection& socket, const QByteArray& text);
+    void sendPersonsMove(char colour, int x, int y);
+    void onPartnerLeft();
+    void handleReceived(ReadHandling handling, const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
     void whenIdle(std::function<void()> event);
     void runHeldEvents();
     void reportErrors(const std::function<void()>& handling);
@@ -176,6 +177,9 @@ private:
     std::string initSideText() override;
     void showClientConnected() override;
     void showConnectedToServer() override;
+    void showShallowChoice() override;
+    bool personPlays() override;
+    void awaitPersonsMove() override;
 
     Platform& platform_;
     Settings* settings_;
@@ -191,6 +195,10 @@ private:
     bool browsing_ = false;
     // The partner of the last network match, for the record.
     QString partnerAddress_;
+    // The connection whose message is being handled, and the one the person's move goes to while
+    // they are to reply in a match they play.
+    std::shared_ptr<SocketConnection> handlingConnection_;
+    std::shared_ptr<SocketConnection> personsReplyTo_;
 
     BoardView* boardView_;
     QLabel* boardSizeLabel_;
@@ -222,6 +230,7 @@ private:
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* hintAction_;
+    QAction* personPlaysAction_;
     QAction* legalMovesAction_;
     QAction* lastMoveAction_;
 

@@ -66,6 +66,9 @@ void Settings::setMarkLastMove(bool on) { settings_->setValue(QStringLiteral("vi
 bool Settings::showMoveList() const { return flag("view/moveList", false); }
 void Settings::setShowMoveList(bool on) { settings_->setValue(QStringLiteral("view/moveList"), on); }
 
+bool Settings::personPlaysMatch() const { return flag("network/personPlays", false); }
+void Settings::setPersonPlaysMatch(bool on) { settings_->setValue(QStringLiteral("network/personPlays"), on); }
+
 std::optional<QPoint> Settings::windowPosition() const
 {
     if (!settings_->contains(QStringLiteral("window/x")) || !settings_->contains(QStringLiteral("window/y")))

@@ -35,6 +35,8 @@ public:
     void setMarkLastMove(bool on);
     bool showMoveList() const;
     void setShowMoveList(bool on);
+    bool personPlaysMatch() const;
+    void setPersonPlaysMatch(bool on);
     // Where the window stood; nothing before the first run.
     std::optional<QPoint> windowPosition() const;
     void setWindowPosition(QPoint position);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace reversi {
@@ -85,6 +86,29 @@ TEST(ComputerTurnTest, PassesWhenItsSideHasNoMove)
     EXPECT_EQ(host.statuses.front(), "thinking");
     EXPECT_EQ(host.statuses.end()[-2], testing::PassStatus(Side::White));
     EXPECT_EQ(host.statuses.back(), TurnStatus(Side::Black));
+}
+
+TEST(ComputerTurnTest, MovesThatEachLeaveNoReplyGiveTheDepthZeroChoice)
+{
+    // Black's only move takes White's last stone, so the search counts none at depth 1 or more.
+    for (const int depth : {1, 2, 5}) {
+        Game game(ParseBoardText("BW../..../..../....", 4), Side::Black);
+        RecordingHost host;
+        host.depth = depth;
+        int x = 0, y = 0;
+        ComputerMove(game, host, x, y);
+        EXPECT_EQ(x, 2);
+        EXPECT_EQ(y, 0);
+        EXPECT_EQ(host.evaluations, std::vector<int>{13});
+        EXPECT_NE(std::ranges::find(host.statuses, "shallow choice"), host.statuses.end());
+        EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 2, 0, 13, Player::Computer}}));
+    }
+    // The search's own choice needs no fallback.
+    Game game(StartPosition(6), Side::Black);
+    RecordingHost host;
+    int x = 0, y = 0;
+    ComputerMove(game, host, x, y);
+    EXPECT_EQ(std::ranges::find(host.statuses, "shallow choice"), host.statuses.end());
 }
 
 TEST(ComputerTurnTest, DecidedBoardOnEntryOnlyShowsTheResult)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -254,6 +255,42 @@ TEST(MatchHandlerTest, NoReplyWhenTheComputerHasNoMove)
     // The partner's move and the computer's pass are both in the game.
     EXPECT_EQ(copy.game.moves(), (std::vector<Move>{{Black, 3, 2, std::nullopt, Player::Partner},
                                                      Move::Pass(White, Player::Computer)}));
+}
+
+TEST(MatchHandlerTest, AComputerWhoseMovesAllLeaveNoReplyStillMoves)
+{
+    // White's move leaves Black one move, which takes every white stone.
+    Copy copy(ParseBoardText("B.W./..../..../....", 4));
+    copy.host.depth = 2;
+    copy.handler.serverRead("AIGOW   1    0", copy.socket);
+    EXPECT_EQ(copy.socket.sent, std::vector<std::string>{"AIGOB   3    0"});
+    EXPECT_EQ(FormatBoardText(copy.model()), "BBBB/..../..../....");
+    EXPECT_NE(std::ranges::find(copy.host.statuses, "shallow choice"), copy.host.statuses.end());
+}
+
+TEST(MatchHandlerTest, WhenThePersonPlaysTheReplyWaitsForThem)
+{
+    Copy copy(StartPosition(6));
+    copy.host.person = true;
+    copy.handler.serverRead("AIGOB   1    3", copy.socket);
+    EXPECT_EQ(copy.host.personsTurns, 1);
+    EXPECT_TRUE(copy.socket.sent.empty());
+    EXPECT_EQ(copy.game.sideToMove(), Side::White);
+    EXPECT_EQ(copy.game.moves().size(), 1u);
+
+    Copy client(StartPosition(4));
+    client.host.person = true;
+    client.handler.clientRead("INIT    8 \xA5\xD5", client.socket);
+    EXPECT_EQ(client.host.personsTurns, 1) << "the person makes the first move";
+    EXPECT_EQ(client.model().BoardSize, 8);
+    EXPECT_TRUE(client.socket.sent.empty());
+
+    // A decided board asks nothing of the person: it shows the result.
+    Copy decided(ParseBoardText("BBBB/BBBB/BBBB/BBB.", 4));
+    decided.host.person = true;
+    decided.handler.serverRead("AIGOB   3    3", decided.socket);
+    EXPECT_EQ(decided.host.personsTurns, 0);
+    EXPECT_EQ(decided.host.statuses.back(), ResultStatus(Black));
 }
 
 struct IgnoredCase {

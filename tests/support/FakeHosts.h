@@ -53,6 +53,7 @@ public:
     void showResult(char result) override { statuses.push_back(ResultStatus(result)); }
     void showTurn(Side side) override { statuses.push_back(TurnStatus(side)); }
     void showPass(Side side) override { statuses.push_back(PassStatus(side)); }
+    void showShallowChoice() override { statuses.emplace_back("shallow choice"); }
     void gameChanged() override { ++gameChanges; }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 };

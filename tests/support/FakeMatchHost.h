@@ -45,6 +45,12 @@ public:
     {
         return typedSide.empty() ? std::string(SideText(game_.sideToMove())) : typedSide;
     }
+    // The person at the window plays the match.
+    bool person = false;
+    int personsTurns = 0;
+
+    bool personPlays() override { return person; }
+    void awaitPersonsMove() override { ++personsTurns; }
     void showClientConnected() override { statuses.emplace_back("client connected"); }
     void showConnectedToServer() override { statuses.emplace_back("connected to server"); }
     void gameChanged() override

@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <vector>
+
 namespace reversi {
 namespace {
 
@@ -136,6 +138,132 @@ TEST_F(ServerWindowTest, MessageThatComesDuringAMoveIsHandledAfterIt)
     // Handled afterwards: White's stone is put and Black answers.
     EXPECT_TRUE(testing::Receive(*peer, 14).startsWith("AIGOB"));
     EXPECT_NE(server.window.game().board().board.at(3, 1), Empty);
+}
+
+// Plays the first legal cell of the side to move by a click, when the window waits for its person.
+bool PersonPlays(testing::Window& copy)
+{
+    if (copy.driver.caption() != QStringLiteral("輪到你下") || copy.window.moveRunning())
+        return false;
+    const BoardModel& board = copy.window.game().board();
+    for (int cell = 0; cell < board.CellCount; ++cell) {
+        const int x = cell / board.BoardSize;
+        const int y = cell % board.BoardSize;
+        if (CanPlace(board, Colour(copy.window.game().sideToMove()), x, y)) {
+            copy.driver.clickCell(x, y);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A match where the people of `persons` play by clicks, to its end: a result on both boards, or a
+// side to move without a legal move, which no message can pass on.
+void PlayMatch(testing::Window& server, testing::Window& client, std::vector<testing::Window*> persons)
+{
+    for (testing::Window* person : persons)
+        person->driver.trigger("personPlaysAction");
+    client.startClient(server.startServer());
+    const auto played = [&] { return server.window.game().moves().size() + client.window.game().moves().size(); };
+    // Until neither copy has played for a second.
+    std::size_t before = 0;
+    do {
+        before = played();
+        const bool moved = QTest::qWaitFor([&] {
+            for (testing::Window* person : persons)
+                PersonPlays(*person);
+            return played() != before;
+        }, 1000);
+        static_cast<void>(moved);
+    } while (played() != before);
+    ASSERT_GT(server.window.game().moves().size(), 8u);
+    EXPECT_EQ(server.board(), client.board());
+    const BoardModel& board = server.window.game().board();
+    if (BoardResult(board) != Undecided) {
+        EXPECT_TRUE(Results.contains(server.driver.caption()));
+        EXPECT_EQ(server.driver.caption(), client.driver.caption());
+    } else {
+        // A copy whose side has no legal move passes, and nothing tells its partner.
+        const auto stuck = [&](const testing::Window& copy) {
+            return !HasLegalMove(board, Colour(copy.window.game().sideToMove()));
+        };
+        EXPECT_TRUE(stuck(server) || stuck(client)) << server.board();
+    }
+    EXPECT_TRUE(server.platform.errors.isEmpty() && client.platform.errors.isEmpty());
+}
+
+TEST(NetworkMatchTest, APersonPlaysTheComputerOfAnotherCopy)
+{
+    Window server(1);
+    Window client(2);
+    PlayMatch(server, client, {&client});
+    for (const Move& move : client.window.game().moves())
+        EXPECT_EQ(move.player, move.colour == Black ? Player::Person : Player::Partner);
+}
+
+TEST(NetworkMatchTest, TwoPeoplePlayEachOther)
+{
+    Window server(1);
+    Window client(1);
+    PlayMatch(server, client, {&server, &client});
+    for (const Move& move : server.window.game().moves())
+        EXPECT_EQ(move.player, move.colour == White ? Player::Person : Player::Partner);
+}
+
+TEST(NetworkMatchTest, WhileThePartnerMovesThePersonsBoardWaits)
+{
+    Window server(1);
+    server.driver.trigger("personPlaysAction");
+    const auto peer = testing::ConnectedPeer(server.startServer());
+    ASSERT_TRUE(peer);
+    ASSERT_EQ(testing::Receive(*peer, 12).size(), 12);
+    const std::string before = server.board();
+    server.driver.clickCell(1, 3);
+    EXPECT_EQ(server.board(), before) << "the partner is to move first";
+    for (const char* control : {"newBoardButton", "passButton", "sideBox", "computerMoveButton"})
+        EXPECT_FALSE(server.driver.isEnabled(control)) << control;
+
+    peer->write(Bytes(MoveMessage(Black, 1, 3)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.driver.caption() == QStringLiteral("輪到你下"); }, WaitMs));
+    EXPECT_TRUE(server.driver.isEnabled("computerMoveButton"));
+    server.driver.pressComputerMove();  // the computer plays the person's turn for them
+    const QByteArray reply = testing::Receive(*peer, 14);
+    ASSERT_TRUE(reply.startsWith("AIGOW")) << reply.toStdString();
+    EXPECT_EQ(server.driver.caption(), QStringLiteral("黑下"));
+}
+
+TEST(NetworkMatchTest, APartnerWhoLeavesIsShown)
+{
+    Window server(1);
+    Window client(1);
+    client.startClient(server.startServer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.window.game().moves().size() >= 2; }, WaitMs));
+    server.driver.pressServer();  // the server starts anew, closing the connection
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.driver.statusMessage() == QStringLiteral("對方已離線"); }, WaitMs));
+    EXPECT_TRUE(client.platform.errors.isEmpty());
+    EXPECT_TRUE(client.driver.action("undoAction")->isEnabled()) << "the match is over";
+}
+
+TEST(NetworkMatchTest, AMatchOverIpv6)
+{
+    Window server(1);
+    Window client(2);
+    client.startClient(server.startServer(), QStringLiteral("::1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Results.contains(client.driver.caption()); }, 6 * WaitMs))
+        << client.platform.errors.join('\n').toStdString();
+    EXPECT_EQ(server.board(), client.board());
+}
+
+TEST(NetworkMatchTest, AServerListeningOnOneAddressRefusesAnother)
+{
+    Window server(1);
+    server.window.setListenAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+    const quint16 port = server.startServer();
+    ASSERT_NE(port, 0);
+    QTcpSocket elsewhere;
+    elsewhere.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), port);
+    EXPECT_FALSE(elsewhere.waitForConnected(WaitMs));
+    EXPECT_TRUE(testing::ConnectedPeer(port));
 }
 
 }  // namespace
