@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>SocketErrorText</name>
+    <message>
+        <source>沒有對方主機的位址：請在「對方主機IP」欄填入 Server 的 IP 位址或主機名稱，再按一次「電腦對戰(Client)」。</source>
+        <translation>No partner address: type the server's IP address or host name into “Partner's IP” and press “Computer match (Client)” again.</translation>
+    </message>
+    <message>
+        <source>已經連著 %1，不能改連 %2：目前的連線還在。要連別台主機，請等 Server 結束這個連線（Server 再按一次「電腦對戰(Server)」）後再試。</source>
+        <translation>Connected to %1 already, so cannot connect to %2: the connection is still open. To connect to another host, wait until the server ends this connection (its “Computer match (Server)” pressed again), then try again.</translation>
+    </message>
+    <message>
+        <source>和 %1 的連線出錯（%2），連線已關閉。請兩邊重新開始對戰。</source>
+        <translation>The connection with %1 failed (%2) and is closed. Please start the match anew on both sides.</translation>
+    </message>
+    <message>
+        <source>連接埠 %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>位址 %1 的連接埠 %2</source>
+        <translation>address %1, port %2</translation>
+    </message>
+    <message>
+        <source>無法在%1 上等待連線：</source>
+        <translation>Cannot listen on %1: </translation>
+    </message>
+    <message>
+        <source>權限不足。一般使用者不能使用 1024 以下的連接埠，請用 --port 選項改用其他連接埠（例如 --port 10000），兩邊要用同一個。（%1）</source>
+        <translation>permission denied. An ordinary user cannot use a port below 1024: choose another with the --port option (for example --port 10000), the same on both sides. (%1)</translation>
+    </message>
+    <message>
+        <source>這個連接埠已經有程式在用，也許是另一個已在等待連線的本程式。請先結束那個程式，或用 --port 選項改用其他連接埠，兩邊要用同一個。（%1）</source>
+        <translation>the port is in use, perhaps by another copy of this program that is already listening. End that program first, or choose another port with the --port option, the same on both sides. (%1)</translation>
+    </message>
+    <message>
+        <source>%1 不是這台電腦的位址。請用 --listen 選項改填這台電腦自己的位址（例如 127.0.0.1 只讓本機連線），或不用 --listen，在所有位址上等待連線。（%2）</source>
+        <translation>%1 is not an address of this machine. Give one of its own addresses to --listen (127.0.0.1 lets only this machine connect), or leave --listen out to listen on every address. (%2)</translation>
+    </message>
+    <message>
+        <source>這台電腦不能用 %1 這種位址，也許沒有開啟 IPv6。請用 --listen 選項改填 IPv4 位址，或不用 --listen。（%2）</source>
+        <translation>this machine cannot use an address such as %1; perhaps IPv6 is off. Give an IPv4 address to --listen, or leave --listen out. (%2)</translation>
+    </message>
+    <message>
+        <source>稍後會自動再試，已經連上的對戰照常進行。（%1）</source>
+        <translation>It tries again shortly; matches already connected go on. (%1)</translation>
+    </message>
+    <message>
+        <source>連接埠 %1 上的連線太多，系統資源用完了，暫時無法接受新的連線。</source>
+        <translation>Too many connections on port %1: the system's resources are used up, so no new connection can be accepted for now. </translation>
+    </message>
+    <message>
+        <source>無法接受連接埠 %1 上的新連線。</source>
+        <translation>Cannot accept a new connection on port %1. </translation>
+    </message>
+    <message>
+        <source>找不到主機 %1（%2）。請檢查「對方主機IP」欄裡的位址。</source>
+        <translation>Cannot find the host %1 (%2). Please check the address in “Partner's IP”.</translation>
+    </message>
+    <message>
+        <source>無法連上 %1 的連接埠 %2（%3）。請確認對方已按下「電腦對戰(Server)」，而且兩邊用同一個連接埠。</source>
+        <translation>Cannot connect to %1 on port %2 (%3). Please make sure the partner has pressed “Computer match (Server)” and both sides use the same port.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>棋盤 %1 x %1，思考層數 %2，連接埠 %3</source>
@@ -99,7 +162,7 @@
     </message>
     <message>
         <source>請等對方下子</source>
-        <translation>Please wait for the partner's move</translation>
+        <translation>Please wait for the partner&apos;s move</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "net/ClientSocket.h"
 
-#include "net/SocketErrors.h"
+#include "net/SocketFailure.h"
 
 namespace reversi {
 
@@ -9,7 +9,7 @@ ClientSocket::ClientSocket(QObject* parent) : SocketComponent(parent) {}
 bool ClientSocket::setHost(const QString& host)
 {
     if (isActive() && host != host_) {
-        emit errorOccurred(socketerrors::HostChangeRefused(host_, host));
+        emit errorOccurred({SocketFailure::Kind::HostChangeRefused, {}, port(), host_, host, {}, 0, {}});
         return false;
     }
     host_ = host;
@@ -24,7 +24,7 @@ bool ClientSocket::isActive() const
 bool ClientSocket::start()
 {
     if (host_.isEmpty()) {
-        emit errorOccurred(socketerrors::EmptyHost());
+        emit errorOccurred({SocketFailure::Kind::EmptyHost, {}, port(), {}, {}, {}, 0, {}});
         return false;
     }
     auto* socket = new QTcpSocket;
@@ -52,9 +52,9 @@ void ClientSocket::finishConnecting()
 
 void ClientSocket::failConnecting(QAbstractSocket::SocketError error)
 {
-    const QString message = socketerrors::ConnectFailed(host_, port(), error, connecting_->errorString());
+    const SocketFailure failure{SocketFailure::Kind::Connect, {}, port(), host_, {}, error, 0, connecting_->errorString()};
     connecting_.reset();
-    emit errorOccurred(message);
+    emit errorOccurred(failure);
 }
 
 }  // namespace reversi

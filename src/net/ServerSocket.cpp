@@ -1,6 +1,6 @@
 #include "net/ServerSocket.h"
 
-#include "net/SocketErrors.h"
+#include "net/SocketFailure.h"
 
 #include <sys/socket.h>
 
@@ -24,8 +24,8 @@ bool ServerSocket::isActive() const
 bool ServerSocket::start()
 {
     if (!listener_.listen(listenAddress_, port())) {
-        emit errorOccurred(socketerrors::ListenFailed(listenAddress_, port(), listener_.serverError(),
-                                                      listener_.errorString()));
+        emit errorOccurred({SocketFailure::Kind::Listen, listenAddress_, port(), {}, {}, listener_.serverError(), 0,
+                            listener_.errorString()});
         return false;
     }
     listener_.pauseAccepting();
@@ -72,7 +72,7 @@ void ServerSocket::acceptFailed(int systemError)
 {
     incoming_.setEnabled(false);
     if (!std::exchange(acceptFailing_, true))
-        emit errorOccurred(socketerrors::AcceptFailed(serverPort(), systemError));
+        emit errorOccurred({SocketFailure::Kind::Accept, {}, serverPort(), {}, {}, {}, systemError, {}});
     acceptRetry_.start();
 }
 

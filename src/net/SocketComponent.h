@@ -41,8 +41,8 @@ signals:
     // end of a match, which is not an error. Comes after the last text that arrived on it; never
     // for a connection that this side closed or that failed.
     void partnerLeft(const std::shared_ptr<reversi::SocketConnection>& connection);
-    // Something failed; `message` says what and what to do, for the person.
-    void errorOccurred(const QString& message);
+    // Something failed; the window tells the person what and what to do.
+    void errorOccurred(const reversi::SocketFailure& failure);
 
 protected:
     explicit SocketComponent(QObject* parent);

@@ -1,6 +1,6 @@
 #include "net/SocketConnection.h"
 
-#include "net/SocketErrors.h"
+#include "net/SocketFailure.h"
 
 #include <QHostAddress>
 
@@ -142,10 +142,10 @@ void SocketConnection::endHere()
 
 void SocketConnection::fail(const QString& detail)
 {
-    const QString message = socketerrors::ConnectionFailed(peerName(), detail);
+    const SocketFailure failure{SocketFailure::Kind::Connection, {}, 0, peerName(), {}, socket_->error(), 0, detail};
     endHere();
     socket_->abort();
-    emit failed(message);
+    emit failed(failure);
 }
 
 }  // namespace reversi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/MatchHandler.h"
+#include "net/SocketFailure.h"
 #include "net/MessageAssembler.h"
 
 #include <QByteArray>
@@ -57,8 +58,8 @@ public:
 signals:
     // A message is ready to be taken.
     void textWaiting();
-    // A send or receive failed and the connection is closed; `message` is for the person.
-    void failed(const QString& message);
+    // A send or receive failed and the connection is closed.
+    void failed(const reversi::SocketFailure& failure);
     void closed();
 
 private:

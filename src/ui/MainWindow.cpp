@@ -15,6 +15,7 @@
 #include "ui/MoveListDock.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
+#include "ui/SocketErrorText.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -252,10 +253,11 @@ void MainWindow::bindEvents()
     connect(serverSocket_, &SocketComponent::textArrived, this, [this](const auto& socket, const QByteArray& text) {
         whenIdle([this, socket, text] { onServerReceived(socket, text); });
     });
-    connect(clientSocket_, &SocketComponent::errorOccurred, this, &MainWindow::showError);
-    connect(serverSocket_, &SocketComponent::errorOccurred, this, &MainWindow::showError);
-    for (SocketComponent* component : std::initializer_list<SocketComponent*>{clientSocket_, serverSocket_})
+    for (SocketComponent* component : std::initializer_list<SocketComponent*>{clientSocket_, serverSocket_}) {
+        connect(component, &SocketComponent::errorOccurred, this,
+                [this](const SocketFailure& failure) { showError(SocketErrorText::describe(failure)); });
         connect(component, &SocketComponent::partnerLeft, this, [this] { whenIdle([this] { onPartnerLeft(); }); });
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -14,6 +14,7 @@ namespace reversi {
 namespace {
 
 using testing::ConnectionOf;
+using testing::FailureOf;
 using testing::DeadPort;
 using testing::WaitForCount;
 using testing::WaitMs;
@@ -103,7 +104,10 @@ TEST_F(ClientSocketTest, SameHostWhileConnectedDoesNothingAnotherIsRefused)
 
     EXPECT_FALSE(client.setHost(QStringLiteral("localhost")));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.at(0).at(0).toString().contains(QStringLiteral("localhost")));
+    const SocketFailure refused = FailureOf(errors.at(0));
+    EXPECT_EQ(refused.kind, SocketFailure::Kind::HostChangeRefused);
+    EXPECT_EQ(refused.host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(refused.otherHost, QStringLiteral("localhost"));
     EXPECT_EQ(client.host(), QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(Travels(*clientEnd, server, "AIGOB   1    3"));
     EXPECT_TRUE(accepted.isEmpty());
@@ -117,7 +121,10 @@ TEST_F(ClientSocketTest, RefusedConnectionIsReportedAndANewAttemptWorks)
     QSignalSpy errors(&client, &SocketComponent::errorOccurred);
     client.setActive(true);
     ASSERT_TRUE(WaitForCount(errors, 1));
-    EXPECT_TRUE(errors.at(0).at(0).toString().contains(QString::number(deadPort)));
+    const SocketFailure failure = FailureOf(errors.at(0));
+    EXPECT_EQ(failure.kind, SocketFailure::Kind::Connect);
+    EXPECT_EQ(failure.port, deadPort);
+    EXPECT_EQ(failure.error, QAbstractSocket::ConnectionRefusedError);
     EXPECT_FALSE(client.isActive());
 
     client.setPort(livePort);
@@ -134,7 +141,10 @@ TEST_F(ClientSocketTest, NameThatDoesNotResolveIsReported)
     QSignalSpy connected(&client, &ClientSocket::connected);
     client.setActive(true);
     ASSERT_TRUE(WaitForCount(errors, 1));
-    EXPECT_TRUE(errors.at(0).at(0).toString().contains(host));
+    const SocketFailure failure = FailureOf(errors.at(0));
+    EXPECT_EQ(failure.kind, SocketFailure::Kind::Connect);
+    EXPECT_EQ(failure.host, host);
+    EXPECT_EQ(failure.error, QAbstractSocket::HostNotFoundError);
     EXPECT_FALSE(client.isActive());
     EXPECT_TRUE(connected.isEmpty());
 }
@@ -144,7 +154,8 @@ TEST_F(ClientSocketTest, EmptyHostIsRefusedAtOnce)
     ASSERT_TRUE(client.setHost(QString()));
     QSignalSpy errors(&client, &SocketComponent::errorOccurred);
     EXPECT_FALSE(client.setActive(true));
-    EXPECT_EQ(errors.size(), 1);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(FailureOf(errors.at(0)).kind, SocketFailure::Kind::EmptyHost);
     EXPECT_FALSE(client.isActive());
 }
 

@@ -1,6 +1,5 @@
 #include "SocketTestKit.h"
 #include "net/ServerSocket.h"
-#include "net/SocketErrors.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -22,6 +21,7 @@ namespace {
 
 using testing::ConnectedPeer;
 using testing::ConnectionOf;
+using testing::FailureOf;
 using testing::Receive;
 using testing::WaitForCount;
 using testing::WaitMs;
@@ -125,9 +125,10 @@ TEST(ServerSocketTest, PortInUseIsReportedAndTheServerStaysInactive)
     EXPECT_FALSE(second.setActive(true));
     EXPECT_FALSE(second.isActive());
     ASSERT_EQ(errors.size(), 1);
-    const QString message = errors.at(0).at(0).toString();
-    EXPECT_TRUE(message.contains(QString::number(first.serverPort()))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("--port"))) << message.toStdString();
+    const SocketFailure failure = FailureOf(errors.at(0));
+    EXPECT_EQ(failure.kind, SocketFailure::Kind::Listen);
+    EXPECT_EQ(failure.port, first.serverPort());
+    EXPECT_EQ(failure.error, QAbstractSocket::AddressInUseError);
 }
 
 struct ListenCase {
@@ -176,33 +177,10 @@ TEST(ServerSocketTest, AddressThatIsNotThisMachinesIsReported)
     EXPECT_FALSE(server.setActive(true));
     EXPECT_FALSE(server.isActive());
     ASSERT_EQ(errors.size(), 1);
-    const QString message = errors.at(0).at(0).toString();
-    for (const QString& part : {address, QStringLiteral("不是這台電腦的位址"), QStringLiteral("--listen")})
-        EXPECT_TRUE(message.contains(part)) << message.toStdString();
-}
-
-struct ListenFailureCase {
-    QHostAddress address;
-    QAbstractSocket::SocketError error;
-    std::vector<QString> parts;
-};
-
-// Failures that this machine cannot bring about: a port below 1024 needs a user without the
-// right, an IPv6 address a system without IPv6.
-TEST(ServerSocketTest, ListenFailuresNameTheOptionThatHelps)
-{
-    const QString detail = QStringLiteral("the system's words");
-    const std::vector<ListenFailureCase> cases{
-        {QHostAddress::Any, QAbstractSocket::SocketAccessError, {"連接埠 1000 上", "權限不足", "--port"}},
-        {QHostAddress(QStringLiteral("::1")), QAbstractSocket::UnsupportedSocketOperationError,
-         {"位址 ::1 的連接埠 1000 上", "IPv6", "--listen"}},
-    };
-    for (const auto& [address, error, parts] : cases) {
-        const QString message = socketerrors::ListenFailed(address, 1000, error, detail);
-        EXPECT_TRUE(message.contains(detail)) << message.toStdString();
-        for (const QString& part : parts)
-            EXPECT_TRUE(message.contains(part)) << message.toStdString();
-    }
+    const SocketFailure failure = FailureOf(errors.at(0));
+    EXPECT_EQ(failure.kind, SocketFailure::Kind::Listen);
+    EXPECT_EQ(failure.address, QHostAddress(address));
+    EXPECT_EQ(failure.error, QAbstractSocket::SocketAddressNotAvailableError);
 }
 
 TEST_F(ListeningServerTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoesOn)
@@ -227,9 +205,10 @@ TEST_F(ListeningServerTest, RunningOutOfDescriptorsIsReportedOnceAndAcceptingGoe
     }
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(accepted.size(), 1);
-    const QString message = errors.at(0).at(0).toString();
-    EXPECT_TRUE(message.contains(QString::number(server.serverPort()))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("連線太多"))) << message.toStdString();
+    const SocketFailure failure = FailureOf(errors.at(0));
+    EXPECT_EQ(failure.kind, SocketFailure::Kind::Accept);
+    EXPECT_EQ(failure.port, server.serverPort());
+    EXPECT_EQ(failure.systemError, EMFILE);
     // With descriptors free again, the peer that waited is taken, and so is a new one.
     EXPECT_TRUE(WaitForCount(accepted, 2));
     const auto later = ConnectedPeer(server.serverPort());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/SocketConnection.h"
+#include "net/SocketFailure.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -23,6 +24,9 @@ std::unique_ptr<QTcpSocket> ConnectedPeer(quint16 port, const QHostAddress& addr
 
 // Waits until `socket` holds `count` bytes and takes them; fewer when they do not come.
 QByteArray Receive(QTcpSocket& socket, qsizetype count);
+
+// The failure that a recorded errorOccurred() carried.
+inline SocketFailure FailureOf(const QList<QVariant>& arguments) { return arguments.at(0).value<SocketFailure>(); }
 
 // The connection that a recorded signal carried as its first argument.
 std::shared_ptr<SocketConnection> ConnectionOf(const QList<QVariant>& arguments);
