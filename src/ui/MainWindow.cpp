@@ -39,6 +39,8 @@ namespace {
 constexpr int DefaultBoardSize = 6;
 constexpr int DefaultDepth = 4;
 constexpr int ButtonHeight = 31;
+// Room kept between the evaluation display and the right edge of the window.
+constexpr int EvaluationMargin = 4;
 
 QFont WindowFont()
 {
@@ -137,6 +139,7 @@ void MainWindow::createControls()
     depthBox_ = Place(new ClampingSpinBox(0, MaxBoardSize, DefaultDepth, panel), "depthBox", {600, 140, 81, 21});
     computerMoveButton_ = MakeButton(panel, "computerMoveButton", tr("讓電腦下子"), 530, 170, 161);
     evaluationLabel_ = MakeLabel(panel, "evaluationLabel", tr("評估"), {664, 208, 24, 12});
+    widenPanelFor(evaluationLabel_);
     traceBox_ = Place(new QCheckBox(tr("追蹤"), panel), "traceBox", {530, 210, 121, 21});
     passButton_ = MakeButton(panel, "passButton", tr("PASS"), 530, 240, 161);
     serverButton_ = MakeButton(panel, "serverButton", tr("電腦對戰(Server)"), 530, 370, 161);
@@ -724,8 +727,7 @@ void MainWindow::showLastEvaluation()
             return;
         }
     }
-    evaluationLabel_->setText(tr("評估"));
-    evaluationLabel_->adjustSize();
+    showEvaluationText(tr("評估"));
 }
 
 // The computer's choice for the side to move, shown on the board without being played.
@@ -938,8 +940,25 @@ bool MainWindow::stopRequested() { return closing_; }
 
 void MainWindow::showEvaluation(int score)
 {
-    evaluationLabel_->setText(tr("評估:%1").arg(score));
+    showEvaluationText(tr("評估:%1").arg(score));
+}
+
+// The evaluation display grows with its text, as the design's label does. It stands at the right
+// edge of the panel, so a text that needs more room (an English one, a long score) widens the
+// panel, and the window with it; it never narrows again, so that the controls do not jump about.
+void MainWindow::showEvaluationText(const QString& text)
+{
+    evaluationLabel_->setText(text);
     evaluationLabel_->adjustSize();
+    widenPanelFor(evaluationLabel_);
+}
+
+void MainWindow::widenPanelFor(const QWidget* control)
+{
+    QWidget* panel = centralWidget();
+    const int needed = control->geometry().right() + 1 + EvaluationMargin;
+    if (needed > panel->width())
+        panel->setFixedWidth(needed);
 }
 
 void MainWindow::showResult(char result)

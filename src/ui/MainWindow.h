@@ -143,6 +143,8 @@ private:
     void computerAnswers();
     void showPosition();
     void showLastEvaluation();
+    void showEvaluationText(const QString& text);
+    void widenPanelFor(const QWidget* control);
     void updateActions();
     bool matchInProgress() const;
     void setStatus(const QString& status);

@@ -38,6 +38,10 @@ TEST_F(EnglishWindowTest, CaptionSelectorAndButtonsSpeakEnglish)
     EXPECT_EQ(driver.sideShown(), QStringLiteral("Black"));
     EXPECT_EQ(driver.control<QPushButton>("newBoardButton")->text(), QStringLiteral("New board"));
     EXPECT_EQ(driver.evaluation(), QStringLiteral("Evaluation"));
+    // The longer English text has room: the panel grows to hold it.
+    const QWidget* label = driver.control("evaluationLabel");
+    EXPECT_LE(label->geometry().right(), window.centralWidget()->width());
+    EXPECT_EQ(label->x(), 664);
 }
 
 TEST_F(EnglishWindowTest, TurnsResultsAndTheIllegalMoveBoxSpeakEnglish)
