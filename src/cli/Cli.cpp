@@ -3,6 +3,8 @@
 #include "board/BoardText.h"
 #include "board/GameRecordError.h"
 #include "board/Ggf.h"
+#include "engine/BitPosition.h"
+#include "engine/ExactSolver.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/QuietHost.h"
 #include "engine/Search.h"
@@ -56,9 +58,6 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
     command.add_option("--size", options.size, "side length of the board, 4..20")
         ->check(CLI::Range(MinBoardSize, MaxBoardSize))
         ->excludes(game);
-    command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
-        ->required()
-        ->check(CLI::Range(0, MaxBoardSize));
     command.add_option("--colour", options.colour, "side to move: B (Black) or W (White)")
         ->check(CLI::IsMember({"B", "W"}))
         ->excludes(game);
@@ -66,6 +65,13 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
                        "the cells row by row from the top, each row from the left: '.' empty, 'B' and "
                        "'W' stones, any other letter stands for itself; '/' and spaces are ignored")
         ->excludes(game);
+}
+
+void AddDepthOption(CLI::App& command, PositionOptions& options)
+{
+    command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
+        ->required()
+        ->check(CLI::Range(0, MaxBoardSize));
 }
 
 Position GamePosition(const std::string& file)
@@ -101,6 +107,16 @@ void Analyze(const PositionOptions& options, bool reference, std::ostream& out)
     out << score << ' ' << x << ' ' << y << '\n';
 }
 
+void Solve(const PositionOptions& position, const SolveOptions& options, std::ostream& out)
+{
+    const Position p = ReadPosition(position);
+    if (!BitRulesApply(p.model, p.colour))
+        throw std::invalid_argument("solve takes boards of B, W and empty cells only");
+    QuietHost host;
+    const ExactResult result = SolveExactly(p.model, p.colour, host, options);
+    out << result.score << ' ' << result.x << ' ' << result.y << ' ' << result.nodes << '\n';
+}
+
 void Count(const PositionOptions& options, std::ostream& out)
 {
     const Position position = ReadPosition(options);
@@ -134,6 +150,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         "analyze", "Prints 'SCORE X Y': the computer's score (from Black's side) and chosen move; "
                    "X Y is -1 -1 when it chooses none (see below).");
     AddPositionOptions(*analyze, analyzeOptions);
+    AddDepthOption(*analyze, analyzeOptions);
     analyze->footer(ScoreHelp);
     bool reference = false;
     analyze->add_flag("--reference", reference,
@@ -145,6 +162,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         "count", "Prints the number of trial moves (stones put down) that the full-width search makes "
                  "on the position, counted by a fast move generator.");
     AddPositionOptions(*count, countOptions);
+    AddDepthOption(*count, countOptions);
+
+    PositionOptions solvePosition;
+    SolveOptions solveOptions;
+    CLI::App* solve = app.add_subcommand(
+        "solve", "Prints 'SCORE X Y NODES': the final disc difference from the side to move's view when "
+                 "both sides play perfectly to the end (a side without a move passes, empty cells go to "
+                 "the winner), the best move (the first in scan order among equals; -1 -1 when the side "
+                 "to move must pass) and the positions searched.");
+    AddPositionOptions(*solve, solvePosition);
+    solve->add_flag("--wld", solveOptions.winLossDraw,
+                    "prove only win, draw or loss: SCORE is then 1, 0 or -1; faster");
+    solve->add_option("--threads", solveOptions.threads, "threads to search with; 0, the default: every core")
+        ->check(CLI::Range(0, 256));
 
     std::string showFile;
     CLI::App* show = app.add_subcommand(
@@ -160,10 +191,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             Analyze(analyzeOptions, reference, out);
         else if (count->parsed())
             Count(countOptions, out);
+        else if (solve->parsed())
+            Solve(solvePosition, solveOptions, out);
         else if (show->parsed())
             Show(showFile, out);
         else
-            throw std::invalid_argument("name a command (analyze, count or show); see --help");
+            throw std::invalid_argument("name a command (analyze, count, solve or show); see --help");
     } catch (const CLI::CallForHelp&) {
         out << app.help();  // the chosen command's help when one was named
     } catch (const CLI::ParseError& error) {

@@ -1,0 +1,368 @@
+#pragma once
+
+#include "engine/BitPosition.h"
+#include "engine/EventPump.h"
+#include "engine/SolverTable.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace reversi {
+
+// What the threads of one solve share: the table, the positions in progress and the flag that
+// ends every thread's search (the host asked to stop, or some thread has the answer).
+template <int Words>
+struct SolveShared {
+    SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads)
+        : geometry(g), table(t), parallel(manyThreads)
+    {
+    }
+
+    const BitGeometry<Words>& geometry;
+    SolverTable<Words>& table;
+    BusyPositions busy;
+    std::atomic<bool> abort{false};
+    const bool parallel;  // more than one thread: leave busy positions for later
+};
+
+// The root's answer: score from the side to move and its cell, -1 for none.
+struct RootAnswer {
+    int score = 0;
+    int cell = -1;
+};
+
+// One thread's exact search: fail-soft alpha-beta over the final disc difference, from the side
+// to move. Near the end it runs over a short list of the empty cells; further up it orders the
+// moves by how few replies they leave and keeps what it proved in the shared table.
+template <int Words>
+class EndgameSearch {
+    using Position = BitPosition<Words>;
+    using Cells = BitBoard<Words>;
+
+public:
+    // `pump` is given to the calling thread alone, which then talks to the host.
+    EndgameSearch(SolveShared<Words>& shared, EventPump* pump) : s_(shared), g_(shared.geometry), pump_(pump)
+    {
+        const int half = g_.size / 2;
+        for (int x = 0; x < g_.size; ++x)
+            for (int y = 0; y < g_.size; ++y)
+                quadrants_[(x < half ? 0 : 2) + (y < half ? 0 : 1)].set(x * g_.size + y);
+        const int last = g_.size - 1;
+        for (const int cell : {0, last, last * g_.size, last * g_.size + last})
+            corners_.set(cell);
+    }
+
+    // Searches every root move, in the order that proves fastest, each with the window that tells
+    // whether it beats the best so far: a higher score, or the same score earlier in scan order.
+    // With `winLossDraw` only the sign of the score is proved. `moveDone` runs on each root move
+    // finished. Meaningless once aborted().
+    RootAnswer solveRoot(const Position& root, bool winLossDraw, const std::function<void(int done, int total)>& moveDone)
+    {
+        const int empties = root.empty(g_).count();
+        const int top = winLossDraw ? 1 : g_.size * g_.size + 1;
+        const int bottom = winLossDraw ? -2 : -top;
+        MoveList order;
+        orderMoves(root, root.legalMoves(g_), -1, order);
+        RootAnswer best{bottom, -1};
+        for (int i = 0; i < order.size && !aborted_; ++i) {
+            const int cell = order.cells[i];
+            if (best.cell < 0 || cell < best.cell || best.score < top - 1) {
+                const int floor = best.cell < 0 ? bottom : cell < best.cell ? best.score - 1 : best.score;
+                const int score = valueAbove(root.play(g_, cell), floor, top, empties - 1, best.cell >= 0);
+                if (!aborted_ && score > floor)
+                    best = {winLossDraw ? Sign(score) : score, cell};
+            }
+            if (!aborted_)
+                moveDone(i + 1, order.size);
+        }
+        return best;
+    }
+
+    // The exact score within (alpha, beta), fail-soft.
+    int solve(const Position& p, int alpha, int beta) { return search(p, alpha, beta, p.empty(g_).count()); }
+
+    bool aborted() const { return aborted_; }
+    std::int64_t nodes() const { return nodes_; }
+
+    // The final score of a position where neither side can move: the empty cells go to the winner.
+    static int FinalScore(const Position& p, int empties)
+    {
+        const int diff = p.own.count() - p.opponent.count();
+        return diff > 0 ? diff + empties : diff < 0 ? diff - empties : 0;
+    }
+
+private:
+    // Below these many empty cells: the list solver; the parity-ordered search without table.
+    static constexpr int ListMax = 4;
+    static constexpr int TableMin = 7;
+    // From here on a thread leaves positions another thread is searching for later.
+    static constexpr int SplitMin = 11;
+
+    struct MoveList {
+        std::array<int, MaxBoardSize * MaxBoardSize> cells;
+        std::array<int, MaxBoardSize * MaxBoardSize> keys;
+        int size = 0;
+
+        // Keeps the list sorted by key, highest first.
+        void add(int cell, int key)
+        {
+            int at = size++;
+            for (; at > 0 && keys[at - 1] < key; --at) {
+                cells[at] = cells[at - 1];
+                keys[at] = keys[at - 1];
+            }
+            cells[at] = cell;
+            keys[at] = key;
+        }
+    };
+
+    static int Sign(int v) { return (v > 0) - (v < 0); }
+
+    static Position Swapped(const Position& p) { return {p.opponent, p.own}; }
+
+    // Whether a stone on `cell` turned anything: the side that moved lost none of its opponent's
+    // stones otherwise.
+    static bool Turned(const Position& before, const Position& after) { return !(after.own == before.opponent); }
+
+    // Whether to give up: some thread has the answer, or the host asked to stop. The calling
+    // thread's pump looks at the clock every so many nodes and lets the host's events run.
+    bool poll()
+    {
+        if (pump_ && pump_->tick())
+            s_.abort.store(true, std::memory_order_relaxed);
+        aborted_ = s_.abort.load(std::memory_order_relaxed);
+        return aborted_;
+    }
+
+    int search(const Position& p, int alpha, int beta, int empties)
+    {
+        if (empties <= ListMax)
+            return solveList(p, alpha, beta);
+        if (empties < TableMin)
+            return searchByParity(p, alpha, beta, empties);
+        return searchDeep(p, alpha, beta, empties);
+    }
+
+    // The score of a move's position for the side that made it, when it must beat `floor`: a
+    // null-window test first, which most moves fail, and the full window only for those that pass.
+    int valueAbove(const Position& next, int floor, int beta, int empties, bool testFirst)
+    {
+        if (testFirst) {
+            const int test = -search(next, -floor - 1, -floor, empties);
+            if (aborted_ || test <= floor || test >= beta)
+                return test;
+        }
+        return -search(next, -beta, -floor, empties);
+    }
+
+    // The side to move has no move: it passes, or the game is over.
+    int passOrEnd(const Position& p, int alpha, int beta, int empties)
+    {
+        const Position swapped = Swapped(p);
+        if (!swapped.legalMoves(g_).any())
+            return FinalScore(p, empties);
+        return -search(swapped, -beta, -alpha, empties);
+    }
+
+    Cells oddRegions(const Cells& empty) const
+    {
+        Cells odd;
+        for (const Cells& q : quadrants_)
+            if ((empty & q).count() & 1)
+                odd |= q;
+        return odd;
+    }
+
+    // A few empty cells: each is tried in turn (a cell that turns nothing is no move), those in
+    // regions with an odd number of empty cells first.
+    int solveList(const Position& p, int alpha, int beta)
+    {
+        const Cells empty = p.empty(g_);
+        const Cells odd = oddRegions(empty);
+        std::array<int, ListMax> cells{};
+        int n = 0;
+        for (Cells first = empty & odd; first.any();)
+            cells[n++] = first.takeFirst();
+        for (Cells rest = Without(empty, odd); rest.any();)
+            cells[n++] = rest.takeFirst();
+        return searchList(p, alpha, beta, cells.data(), n, false);
+    }
+
+    int searchList(const Position& p, int alpha, int beta, const int* cells, int n, bool passed)
+    {
+        ++nodes_;
+        if (n == 1)
+            return lastCell(p, cells[0]);
+        int best = -Infinity;
+        for (int i = 0; i < n; ++i) {
+            const Position next = p.play(g_, cells[i]);
+            if (!Turned(p, next))
+                continue;
+            std::array<int, ListMax> rest{};
+            std::copy(cells, cells + i, rest.begin());
+            std::copy(cells + i + 1, cells + n, rest.begin() + i);
+            const int v = -searchList(next, -beta, -std::max(alpha, best), rest.data(), n - 1, false);
+            if (v > best) {
+                best = v;
+                if (best >= beta)
+                    return best;
+            }
+        }
+        if (best != -Infinity)
+            return best;
+        if (passed)
+            return FinalScore(p, n);
+        return -searchList(Swapped(p), -beta, -alpha, cells, n, true);
+    }
+
+    // The one empty cell left: the side to move plays it, or else its opponent, or else nobody.
+    int lastCell(const Position& p, int cell)
+    {
+        const Position next = p.play(g_, cell);
+        if (Turned(p, next))
+            return next.opponent.count() - next.own.count();
+        const Position swapped = Swapped(p);
+        const Position reply = swapped.play(g_, cell);
+        if (Turned(swapped, reply))
+            return reply.own.count() - reply.opponent.count();
+        return FinalScore(p, 1);
+    }
+
+    // A handful of empty cells: the moves in odd regions first, no table.
+    int searchByParity(const Position& p, int alpha, int beta, int empties)
+    {
+        ++nodes_;
+        if (poll())
+            return 0;
+        const Cells moves = p.legalMoves(g_);
+        if (!moves.any())
+            return passOrEnd(p, alpha, beta, empties);
+        const Cells odd = oddRegions(p.empty(g_));
+        int best = -Infinity;
+        for (const Cells& part : {moves & odd, Without(moves, odd)}) {
+            for (Cells rest = part; rest.any();) {
+                const int v = -search(p.play(g_, rest.takeFirst()), -beta, -std::max(alpha, best), empties - 1);
+                if (aborted_)
+                    return 0;
+                if (v > best) {
+                    best = v;
+                    if (best >= beta)
+                        return best;
+                }
+            }
+        }
+        return best;
+    }
+
+    int searchDeep(const Position& p, int alpha, int beta, int empties)
+    {
+        ++nodes_;
+        if (poll())
+            return 0;
+        const Cells moves = p.legalMoves(g_);
+        if (!moves.any())
+            return passOrEnd(p, alpha, beta, empties);
+        const std::uint64_t hash = PositionHash(p);
+        ScoreBounds known{-Infinity, Infinity, -1};
+        if (const auto stored = s_.table.find(p, hash)) {
+            known = *stored;
+            if (known.lower >= beta || known.lower == known.upper)
+                return known.lower;
+            if (known.upper <= alpha)
+                return known.upper;
+            alpha = std::max(alpha, known.lower);
+            beta = std::min(beta, known.upper);
+        }
+        MoveList order;
+        if (const int cut = orderMoves(p, moves, known.move, order, beta); cut >= beta)
+            return cut;
+        int bestMove = -1;
+        const int best = searchMoves(p, order, alpha, beta, empties, bestMove);
+        if (aborted_)
+            return 0;
+        if (best <= alpha)
+            known.upper = std::min(known.upper, best);
+        else if (best >= beta)
+            known.lower = std::max(known.lower, best);
+        else
+            known.lower = known.upper = best;
+        known.move = bestMove;
+        s_.table.store(p, hash, empties, known);
+        return best;
+    }
+
+    // Principal variation search over ordered moves. With other threads about, a move whose
+    // position another thread is searching waits until the rest are done.
+    int searchMoves(const Position& p, const MoveList& order, int alpha, int beta, int empties, int& bestMove)
+    {
+        int best = -Infinity;
+        std::array<int, MaxBoardSize * MaxBoardSize> waiting{};
+        int waitingCount = 0;
+        const bool split = s_.parallel && empties >= SplitMin;
+        const auto tryMove = [&](int cell, bool mayWait) {
+            const Position next = p.play(g_, cell);
+            const std::uint64_t hash = split ? PositionHash(next) : 0;
+            if (mayWait && s_.busy.busy(hash)) {
+                waiting[waitingCount++] = cell;
+                return false;
+            }
+            if (split)
+                s_.busy.enter(hash);
+            const int floor = std::max(alpha, best);
+            const int v = valueAbove(next, floor, beta, empties - 1, best != -Infinity);
+            if (split)
+                s_.busy.leave(hash);
+            if (!aborted_ && v > best) {
+                best = v;
+                bestMove = cell;
+            }
+            return aborted_ || best >= beta;
+        };
+        for (int i = 0; i < order.size; ++i)
+            if (tryMove(order.cells[i], split && i > 0))
+                return best;
+        for (int i = 0; i < waitingCount; ++i)
+            if (tryMove(waiting[i], false))
+                return best;
+        return best;
+    }
+
+    // Sorts the moves, the table's move first, then by how few moves they leave the opponent
+    // (corners counting twice), with moves into regions of odd parity ahead. On the way it looks
+    // up each move's position: a proof there that the move reaches `beta` ends the node at once,
+    // and that score is returned; otherwise -Infinity.
+    int orderMoves(const Position& p, const Cells& moves, int first, MoveList& order, int beta = Infinity)
+    {
+        const Cells odd = oddRegions(p.empty(g_));
+        for (Cells rest = moves; rest.any();) {
+            const int cell = rest.takeFirst();
+            const Position next = p.play(g_, cell);
+            if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
+                return -stored->upper;
+            const Cells replies = next.legalMoves(g_);
+            int key = -16 * (replies.count() + (replies & corners_).count());
+            if (odd.test(cell))
+                key += 4;
+            if (corners_.test(cell))
+                key += 6;
+            order.add(cell, cell == first ? Infinity : key);
+        }
+        return -Infinity;
+    }
+
+    // Beyond every score, and small enough for the table's 16-bit bounds.
+    static constexpr int Infinity = 1000;
+
+    SolveShared<Words>& s_;
+    const BitGeometry<Words>& g_;
+    EventPump* pump_;
+    std::array<Cells, 4> quadrants_{};
+    Cells corners_;
+    std::int64_t nodes_ = 0;
+    bool aborted_ = false;
+};
+
+}  // namespace reversi

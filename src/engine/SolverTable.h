@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/BitPosition.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace reversi {
+
+// A well-mixed 64-bit hash of a position.
+template <int Words>
+std::uint64_t PositionHash(const BitPosition<Words>& p)
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15U;
+    for (int i = 0; i < Words; ++i) {
+        h = (h ^ p.own.words[i]) * 0xBF58476D1CE4E5B9U;
+        h = (h ^ (h >> 29) ^ p.opponent.words[i]) * 0x94D049BB133111EBU;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+// What the solver has proved about a position: its exact final score lies in [lower, upper], and
+// `move` (a cell, -1 for none) did best.
+struct ScoreBounds {
+    int lower = 0;
+    int upper = 0;
+    int move = -1;
+};
+
+// The exact solver's memory of positions, shared by all its threads without locks. Each entry
+// keeps the whole position, so a hit is never another position's result, and a sequence number
+// (odd while a writer is busy) lets a reader throw away an entry that changed under it: a reader
+// sees either a whole entry or none. Entries come in pairs; a new position replaces the one of
+// the pair with fewer empty cells below it, whose proof was cheaper to redo.
+template <int Words>
+class SolverTable {
+public:
+    using Position = BitPosition<Words>;
+
+    // Room for about `wanted` entries, at most `maxBytes` in all.
+    SolverTable(std::size_t wanted, std::size_t maxBytes)
+        : size_(std::max<std::size_t>(2, std::min(std::bit_ceil(wanted), std::bit_floor(maxBytes / sizeof(Entry))))),
+          entries_(std::make_unique<Entry[]>(size_))
+    {
+    }
+
+    std::optional<ScoreBounds> find(const Position& p, std::uint64_t hash) const
+    {
+        const std::size_t first = slot(hash);
+        for (std::size_t i = first; i < first + 2; ++i) {
+            Position stored;
+            std::uint64_t data = 0;
+            if (read(entries_[i], stored, data) && data != 0 && stored == p)
+                return Unpack(data);
+        }
+        return std::nullopt;
+    }
+
+    void store(const Position& p, std::uint64_t hash, int empties, const ScoreBounds& bounds)
+    {
+        const std::size_t first = slot(hash);
+        std::size_t target = first;
+        for (std::size_t i = first; i < first + 2; ++i) {
+            Position stored;
+            std::uint64_t data = 0;
+            if (read(entries_[i], stored, data) && stored == p) {
+                target = i;
+                break;
+            }
+            if (EmptiesOf(entries_[i].data.load(std::memory_order_relaxed)) <
+                EmptiesOf(entries_[target].data.load(std::memory_order_relaxed)))
+                target = i;
+        }
+        write(entries_[target], p, Pack(bounds, empties));
+    }
+
+private:
+    struct Entry {
+        std::atomic<std::uint64_t> sequence{0};
+        std::array<std::atomic<std::uint64_t>, 2 * Words> stones{};
+        std::atomic<std::uint64_t> data{0};  // 0: never written
+    };
+
+    std::size_t slot(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (size_ - 2); }
+
+    static bool read(const Entry& e, Position& p, std::uint64_t& data)
+    {
+        const std::uint64_t before = e.sequence.load(std::memory_order_acquire);
+        if (before & 1U)
+            return false;
+        for (int i = 0; i < Words; ++i) {
+            p.own.words[i] = e.stones[i].load(std::memory_order_relaxed);
+            p.opponent.words[i] = e.stones[Words + i].load(std::memory_order_relaxed);
+        }
+        data = e.data.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return e.sequence.load(std::memory_order_relaxed) == before;
+    }
+
+    // Gives up when another thread is writing the same entry: a missed store costs only time.
+    static void write(Entry& e, const Position& p, std::uint64_t data)
+    {
+        std::uint64_t sequence = e.sequence.load(std::memory_order_relaxed);
+        if ((sequence & 1U) || !e.sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_acq_rel))
+            return;
+        std::atomic_thread_fence(std::memory_order_release);
+        for (int i = 0; i < Words; ++i) {
+            e.stones[i].store(p.own.words[i], std::memory_order_relaxed);
+            e.stones[Words + i].store(p.opponent.words[i], std::memory_order_relaxed);
+        }
+        e.data.store(data, std::memory_order_relaxed);
+        e.sequence.store(sequence + 2, std::memory_order_release);
+    }
+
+    // Four 16-bit fields: lower, upper, move + 1 and empties + 1, so that a written entry is never 0.
+    static std::uint64_t Pack(const ScoreBounds& b, int empties)
+    {
+        const auto field = [](int v, int at) { return std::uint64_t{static_cast<std::uint16_t>(v)} << at; };
+        return field(b.lower, 0) | field(b.upper, 16) | field(b.move + 1, 32) | field(empties + 1, 48);
+    }
+
+    static ScoreBounds Unpack(std::uint64_t data)
+    {
+        const auto field = [&](int at) { return static_cast<std::int16_t>(data >> at); };
+        return {field(0), field(16), field(32) - 1};
+    }
+
+    static int EmptiesOf(std::uint64_t data) { return static_cast<int>(data >> 48) - 1; }
+
+    std::size_t size_;
+    std::unique_ptr<Entry[]> entries_;
+};
+
+// The positions that some thread is searching right now, by hash, so that another thread can
+// leave them for later and take a different branch first. Only a hint: a collision costs time.
+class BusyPositions {
+public:
+    bool busy(std::uint64_t hash) const { return slots_[hash & Mask].load(std::memory_order_relaxed) == hash; }
+    void enter(std::uint64_t hash) { slots_[hash & Mask].store(hash, std::memory_order_relaxed); }
+    void leave(std::uint64_t hash)
+    {
+        std::uint64_t expected = hash;
+        slots_[hash & Mask].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
+    }
+
+private:
+    static constexpr std::size_t Slots = 1 << 14;
+    static constexpr std::size_t Mask = Slots - 1;
+    std::array<std::atomic<std::uint64_t>, Slots> slots_{};
+};
+
+}  // namespace reversi
