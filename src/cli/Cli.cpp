@@ -3,6 +3,7 @@
 #include "board/BoardText.h"
 #include "board/GameRecordError.h"
 #include "board/Ggf.h"
+#include "cli/NBoard.h"
 #include "engine/BitPosition.h"
 #include "engine/ExactSolver.h"
 #include "engine/FullWidthSearch.h"
@@ -13,7 +14,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <istream>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace reversi {
@@ -141,6 +144,12 @@ std::string OneLine(std::string text)
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    std::istringstream noInput;
+    return RunCli(args, noInput, out, err);
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
     CLI::App app{"Analyses Reversi positions with the computer player's fixed-depth search.",
                  "reversi-cli"};
     app.require_subcommand(0, 1);
@@ -182,6 +191,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         "show", "Prints the position at the end of a game file as the board text of --board, a blank and "
                 "the side to move (B or W).");
     AddGameOption(*show, showFile, "the game of its first record")->required();
+
+    CLI::App* nboard = app.add_subcommand(
+        "nboard", "Plays as an engine of an Othello front end over the NBoard protocol (version 2, 8 x 8): "
+                  "commands on standard input, answers on standard output, until the input ends.");
     app.footer(ScoreHelp);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -195,8 +208,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             Solve(solvePosition, solveOptions, out);
         else if (show->parsed())
             Show(showFile, out);
+        else if (nboard->parsed())
+            RunNBoard(in, out);
         else
-            throw std::invalid_argument("name a command (analyze, count, solve or show); see --help");
+            throw std::invalid_argument("name a command (analyze, count, solve, show or nboard); see --help");
     } catch (const CLI::CallForHelp&) {
         out << app.help();  // the chosen command's help when one was named
     } catch (const CLI::ParseError& error) {

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return reversi::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return reversi::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
 }

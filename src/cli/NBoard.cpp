@@ -1,0 +1,463 @@
+#include "cli/NBoard.h"
+
+#include "board/Game.h"
+#include "board/GameRecordError.h"
+#include "board/Ggf.h"
+#include "board/MoveNotation.h"
+#include "board/Rules.h"
+#include "engine/ComputerTurn.h"
+#include "engine/Evaluate.h"
+#include "engine/ExactSolver.h"
+#include "engine/Search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <istream>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace reversi {
+
+namespace {
+
+// Front ends speak of 8 x 8 Othello alone.
+constexpr int BoardSide = 8;
+// A game record of 8 x 8 with an evaluation and a time on every move stays well under this; a longer
+// line is no command and is dropped as it is read, so a flood without line breaks fills no memory.
+constexpr std::size_t MaxLineLength = 64 * 1024;
+// Until a "set game", the Othello start: d5 and e4 black, d4 and e5 white, Black to move (the
+// program's own start position has the colours the other way round).
+constexpr const char* OthelloStart =
+    "(;GM[Othello]BO[8 ---------------------------O*------*O--------------------------- *];)";
+// Before any "set depth" the computer looks this far ahead.
+constexpr int DefaultDepth = 6;
+// Every cell empty: a depth above it solves exactly from the start, so larger values mean nothing more.
+constexpr int MaxDepth = BoardSide * BoardSide;
+// The search's weighted score counts a plain stone as StoneWorth; dividing by it gives discs. The
+// whole-board bonus would give far more than a board holds, so the discs are held to the board.
+constexpr double MaxDiscs = BoardSide * BoardSide;
+
+// Reads one line without its line break (and a carriage return before it). False at the end of
+// input. A line longer than MaxLineLength comes back empty.
+bool ReadLine(std::istream& in, std::string& line)
+{
+    using Traits = std::istream::traits_type;
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    bool readAny = false;
+    bool tooLong = false;
+    for (Traits::int_type c = buffer.sbumpc(); c != Traits::to_int_type('\n'); c = buffer.sbumpc()) {
+        if (Traits::eq_int_type(c, Traits::eof()))
+            return readAny;
+        readAny = true;
+        if (line.size() < MaxLineLength)
+            line += Traits::to_char_type(c);
+        else
+            tooLong = true;
+    }
+    if (tooLong)
+        line.clear();
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+std::string FirstWord(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    return word;
+}
+
+// The lines read, waiting for the worker. A ping stops all work before it: it counts as pending from
+// the moment it is read until the worker reaches it.
+class CommandQueue {
+public:
+    void push(std::string line)
+    {
+        const bool ping = FirstWord(line) == "ping";
+        std::lock_guard lock(mutex_);
+        if (ping)
+            ++pendingPings_;
+        lines_.push_back(std::move(line));
+        ready_.notify_one();
+    }
+
+    void close()
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        ready_.notify_one();
+    }
+
+    // The next line; nothing once the input has ended and every line is taken.
+    std::optional<std::string> pop()
+    {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return closed_ || !lines_.empty(); });
+        if (lines_.empty())
+            return std::nullopt;
+        std::string line = std::move(lines_.front());
+        lines_.pop_front();
+        return line;
+    }
+
+    void pingAnswered() { --pendingPings_; }
+    bool stopRequested() const { return pendingPings_ > 0; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::string> lines_;
+    bool closed_ = false;
+    std::atomic<int> pendingPings_ = 0;
+};
+
+// The search and the solver as the worker runs them: no window, a fixed depth, and a stop as soon
+// as a ping is waiting.
+class NBoardHost final : public TurnHost {
+public:
+    NBoardHost(int depth, const CommandQueue& queue) : depth_(std::min(depth, MaxBoardSize)), queue_(queue) {}
+
+    int depthSetting() override { return depth_; }
+    bool traceOn() override { return false; }
+    void showProgress(int) override {}
+    void drawBoard() override {}
+    void processPendingEvents() override {}
+    bool stopRequested() override { return queue_.stopRequested(); }
+    void showThinking() override {}
+    void showEvaluation(int) override {}
+    void showResult(char) override {}
+    void showTurn(Side) override {}
+    void showPass(Side) override {}
+    void showShallowChoice() override {}
+    void gameChanged() override {}
+    void pause(int) override {}
+
+private:
+    int depth_;
+    const CommandQueue& queue_;
+};
+
+// A move with its value in discs from the mover's view; exact when the solver worked it out.
+struct JudgedMove {
+    int x = -1;
+    int y = -1;
+    double discs = 0;
+    bool exact = false;
+    // The search reached a result for it: a move after which the opponent must pass, on a board not
+    // yet full, has none but its evaluation.
+    bool counted = true;
+};
+
+double ScoreInDiscs(int blackScore, char colour)
+{
+    const double discs = (colour == White ? -blackScore : blackScore) / static_cast<double>(StoneWorth);
+    return std::clamp(discs, -MaxDiscs, MaxDiscs);
+}
+
+int EmptyCells(const BoardModel& model)
+{
+    const StoneCount stones = CountStones(model);
+    return model.CellCount - stones.black - stones.white;
+}
+
+std::string MoveName(int x, int y)
+{
+    if (x < 0)
+        return "PA";
+    std::string name = CellName(x, y);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+std::string FormatDiscs(const JudgedMove& move)
+{
+    if (move.exact)
+        return std::to_string(static_cast<int>(move.discs));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", move.discs);
+    return text;
+}
+
+std::string FormatSeconds(std::chrono::steady_clock::duration elapsed)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::chrono::duration<double>(elapsed).count());
+    return text;
+}
+
+std::optional<int> ReadNumber(const std::string& word)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+// What the computer makes of one position: its move and value, as "go" and "analyze" need it.
+class Judge {
+public:
+    Judge(int depth, NBoardHost& host) : depth_(depth), host_(host) {}
+
+    bool solves(const BoardModel& model) const { return EmptyCells(model) <= depth_; }
+
+    // The computer's move for `colour`, which must have a legal move: the solver's once few enough
+    // cells are empty, else the search's with its depth-0 choice when it counts no move. Nothing
+    // when a ping stopped it.
+    std::optional<JudgedMove> choose(const BoardModel& model, char colour)
+    {
+        if (solves(model)) {
+            const ExactResult result = SolveExactly(model, colour, host_, SolveOptions{});
+            if (result.stopped)
+                return std::nullopt;
+            return JudgedMove{result.x, result.y, static_cast<double>(result.score), true};
+        }
+        BoardModel scratch = model;
+        const ComputerChoice choice = ChooseComputerMove(scratch, host_, colour);
+        if (host_.stopRequested())
+            return std::nullopt;
+        return JudgedMove{choice.x, choice.y, ScoreInDiscs(choice.score, colour), false};
+    }
+
+    // Every legal move of `colour` with its own value, best first; among equals, and among the moves
+    // the search counts none for, the first in scan order. The first is the move choose() gives.
+    std::optional<std::vector<JudgedMove>> rank(const BoardModel& model, char colour)
+    {
+        std::vector<JudgedMove> moves;
+        for (int x = 0; x < model.BoardSize; ++x)
+            for (int y = 0; y < model.BoardSize; ++y) {
+                if (!CanPlace(model, colour, x, y))
+                    continue;
+                BoardModel after = model;
+                PlaceStone(after, colour, x, y);
+                moves.push_back(solves(model) ? solvedMove(after, colour, x, y) : searchedMove(after, colour, x, y));
+                if (host_.stopRequested())
+                    return std::nullopt;
+            }
+        std::stable_sort(moves.begin(), moves.end(), [](const JudgedMove& a, const JudgedMove& b) {
+            return a.counted != b.counted ? a.counted : a.discs > b.discs;
+        });
+        return moves;
+    }
+
+private:
+    JudgedMove solvedMove(const BoardModel& after, char colour, int x, int y)
+    {
+        const ExactResult reply = SolveExactly(after, Opponent(colour), host_, SolveOptions{});
+        return {x, y, static_cast<double>(-reply.score), true};
+    }
+
+    // The move's score as the search at the root gives it: the evaluation at the last level or on a
+    // full board, else the reply search one level shallower.
+    JudgedMove searchedMove(BoardModel& after, char colour, int x, int y)
+    {
+        const int depth = host_.depthSetting();
+        int score = Evaluate(after);
+        bool counted = true;
+        if (depth > 0 && BoardResult(after) == Undecided) {
+            int replyX = -1;
+            int replyY = -1;
+            const int reply = SearchMove(after, host_, depth - 1, Opponent(colour), replyX, replyY);
+            counted = replyX != -1;
+            if (counted)
+                score = reply;
+        }
+        return {x, y, ScoreInDiscs(score, colour), false, counted};
+    }
+
+    int depth_;
+    NBoardHost& host_;
+};
+
+// The engine's side of a session: the game, the settings, and every command in turn.
+class Session {
+public:
+    Session(std::ostream& out, CommandQueue& queue) : out_(out), queue_(queue) {}
+
+    void run()
+    {
+        while (const std::optional<std::string> line = queue_.pop()) {
+            try {
+                handle(*line);
+            } catch (const std::exception&) {
+                // A command that cannot be carried out is ignored, as one not known is.
+            }
+        }
+    }
+
+private:
+    void handle(const std::string& line)
+    {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "nboard")
+            say(std::string("set myname ") + NBoardEngineName);
+        else if (command == "set")
+            set(words);
+        else if (command == "move")
+            play(words);
+        else if (command == "go")
+            work([this] { go(); });
+        else if (command == "hint")
+            hint(words);
+        else if (command == "analyze")
+            work([this] { analyze(); });
+        else if (command == "learn")
+            say("learned");
+        else if (command == "ping")
+            pong(words);
+    }
+
+    void set(std::istringstream& words)
+    {
+        std::string what;
+        words >> what;
+        if (what == "depth") {
+            std::string value;
+            words >> value;
+            if (const std::optional<int> depth = ReadNumber(value); depth && *depth >= 0)
+                depth_ = std::min(*depth, MaxDepth);
+        } else if (what == "game") {
+            std::string record;
+            std::getline(words >> std::ws, record);
+            setGame(record);
+        }
+        // "set contempt" and the rest change nothing here.
+    }
+
+    void setGame(const std::string& record)
+    {
+        try {
+            GameRecord read = ReadGgf(record);
+            if (read.game.board().BoardSize == BoardSide)
+                game_ = std::move(read.game);
+        } catch (const GameRecordError&) {
+            // The game stays as it was.
+        }
+    }
+
+    // "move F5/eval/time": a cell or PA; a side without a legal move may be skipped, its pass implied.
+    void play(std::istringstream& words)
+    {
+        std::string text;
+        words >> text;
+        const std::string name = text.substr(0, text.find('/'));
+        const char toMove = Colour(game_.sideToMove());
+        Move move = Move::Pass(toMove);
+        if (name != "PA" && name != "pa" && name != "Pa") {
+            const Cell cell = ReadCellName(name, BoardSide);
+            const char colour = HasLegalMove(game_.board(), toMove) ? toMove : Opponent(toMove);
+            move = Move{colour, cell.x, cell.y, std::nullopt};
+        }
+        Game next = game_;
+        PlayReadMove(next, move, static_cast<int>(next.moves().size()) + 1);
+        game_ = std::move(next);
+    }
+
+    void go()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const char colour = Colour(game_.sideToMove());
+        if (!HasLegalMove(game_.board(), colour)) {
+            say("=== PA");
+            return;
+        }
+        NBoardHost host(depth_, queue_);
+        const std::optional<JudgedMove> move = Judge(depth_, host).choose(game_.board(), colour);
+        if (move)
+            say("=== " + MoveName(move->x, move->y) + '/' + FormatDiscs(*move) + '/' +
+                FormatSeconds(std::chrono::steady_clock::now() - start));
+    }
+
+    void hint(std::istringstream& words)
+    {
+        std::string value;
+        words >> value;
+        const std::optional<int> count = ReadNumber(value);
+        if (!count || *count <= 0)
+            return;
+        work([this, count] {
+            NBoardHost host(depth_, queue_);
+            Judge judge(depth_, host);
+            const std::optional<std::vector<JudgedMove>> moves = judge.rank(game_.board(), Colour(game_.sideToMove()));
+            if (!moves)
+                return;
+            const std::string depth = judge.solves(game_.board()) ? "100%" : std::to_string(host.depthSetting());
+            for (std::size_t i = 0; i < moves->size() && i < static_cast<std::size_t>(*count); ++i) {
+                const JudgedMove& move = (*moves)[i];
+                say("search " + MoveName(move.x, move.y) + ' ' + FormatDiscs(move) + " 0 " + depth);
+            }
+        });
+    }
+
+    // "analysis N EVAL" for the position after N moves, from the end of the game back to its start,
+    // EVAL from the view of the side to move there; positions where that side must pass are left out.
+    void analyze()
+    {
+        NBoardHost host(depth_, queue_);
+        Judge judge(depth_, host);
+        for (int count = game_.current(); count >= 0; --count) {
+            const BoardModel& position = game_.positionAfter(count);
+            const char colour = Colour(game_.sideToMoveAfter(count));
+            if (!HasLegalMove(position, colour))
+                continue;
+            const std::optional<JudgedMove> move = judge.choose(position, colour);
+            if (!move)
+                return;
+            say("analysis " + std::to_string(count) + ' ' + FormatDiscs(*move));
+        }
+    }
+
+    void pong(std::istringstream& words)
+    {
+        std::string number;
+        words >> number;
+        queue_.pingAnswered();
+        say(number.empty() ? "pong" : "pong " + number);
+    }
+
+    template <class Work>
+    void work(Work&& task)
+    {
+        say("status thinking");
+        task();
+        say("status");
+    }
+
+    void say(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+    std::ostream& out_;
+    CommandQueue& queue_;
+    Game game_ = ReadGgf(OthelloStart).game;
+    int depth_ = DefaultDepth;
+};
+
+}  // namespace
+
+void RunNBoard(std::istream& in, std::ostream& out)
+{
+    CommandQueue queue;
+    std::thread worker([&] { Session(out, queue).run(); });
+    std::string line;
+    while (ReadLine(in, line))
+        queue.push(std::move(line));
+    queue.close();
+    worker.join();
+}
+
+}  // namespace reversi
