@@ -199,6 +199,13 @@ std::string FormatSeconds(std::chrono::steady_clock::duration elapsed)
     return text;
 }
 
+// "PA", the pass of GGF and of front ends, in either case.
+bool IsPass(const std::string& name)
+{
+    return name.size() == 2 && std::tolower(static_cast<unsigned char>(name[0])) == 'p' &&
+           std::tolower(static_cast<unsigned char>(name[1])) == 'a';
+}
+
 std::optional<int> ReadNumber(const std::string& word)
 {
     int value = 0;
@@ -359,7 +366,7 @@ private:
         const std::string name = text.substr(0, text.find('/'));
         const char toMove = Colour(game_.sideToMove());
         Move move = Move::Pass(toMove);
-        if (name != "PA" && name != "pa" && name != "Pa") {
+        if (!IsPass(name)) {
             const Cell cell = ReadCellName(name, BoardSide);
             const char colour = HasLegalMove(game_.board(), toMove) ? toMove : Opponent(toMove);
             move = Move{colour, cell.x, cell.y, std::nullopt};

@@ -115,7 +115,7 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
         const char* moves;
         int depth;
     } cases[] = {
-        {"", 0}, {"", 3}, {"F5", 2}, {"F5 D6 C3 D3 C4", 4}, {"F5 F6 E6 F4 E3", 5}, {"C4 E3 F6 E6 F5 C5 C3", 3},
+        {"", 0}, {"", 3}, {"F5", 2}, {"F5 pa", 2}, {"F5 D6 C3 D3 C4", 4}, {"F5 F6 E6 F4 E3", 5}, {"C4 E3 F6 E6 F5 C5 C3", 3},
     };
     for (const auto& c : cases) {
         BoardModel model = ParseBoardText(OthelloStart, 8);
@@ -123,8 +123,10 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
         std::string moveCommands;
         std::istringstream moves(c.moves);
         for (std::string move; moves >> move; colour = Opponent(colour)) {
-            ASSERT_TRUE(CanPlace(model, colour, move[0] - 'A', move[1] - '1')) << move;
-            PlaceStone(model, colour, move[0] - 'A', move[1] - '1');
+            if (move != "pa") {
+                ASSERT_TRUE(CanPlace(model, colour, move[0] - 'A', move[1] - '1')) << move;
+                PlaceStone(model, colour, move[0] - 'A', move[1] - '1');
+            }
             moveCommands += "move " + move + "/0.5/1.25\n";
         }
         const Expected expected = SearchAnswer(model, colour, c.depth);
