@@ -151,22 +151,20 @@ private:
     const CommandQueue& queue_;
 };
 
-// A move with its value in discs from the mover's view; exact when the solver worked it out.
+// A move with its value from the mover's view: the final disc difference when the solver worked it
+// out, else the search's weighted score.
 struct JudgedMove {
     int x = -1;
     int y = -1;
-    double discs = 0;
+    int value = 0;
     bool exact = false;
     // The search reached a result for it: a move after which the opponent must pass, on a board not
     // yet full, has none but its evaluation.
     bool counted = true;
 };
 
-double ScoreInDiscs(int blackScore, char colour)
-{
-    const double discs = (colour == White ? -blackScore : blackScore) / static_cast<double>(StoneWorth);
-    return std::clamp(discs, -MaxDiscs, MaxDiscs);
-}
+// A score of the search, from Black's side, as the mover sees it.
+int MoverScore(int blackScore, char colour) { return colour == White ? -blackScore : blackScore; }
 
 int EmptyCells(const BoardModel& model)
 {
@@ -186,9 +184,10 @@ std::string MoveName(int x, int y)
 std::string FormatDiscs(const JudgedMove& move)
 {
     if (move.exact)
-        return std::to_string(static_cast<int>(move.discs));
+        return std::to_string(move.value);
+    const double discs = std::clamp(move.value / static_cast<double>(StoneWorth), -MaxDiscs, MaxDiscs);
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", move.discs);
+    std::snprintf(text, sizeof text, "%.2f", discs);
     return text;
 }
 
@@ -231,13 +230,13 @@ public:
             const ExactResult result = SolveExactly(model, colour, host_, SolveOptions{});
             if (result.stopped)
                 return std::nullopt;
-            return JudgedMove{result.x, result.y, static_cast<double>(result.score), true};
+            return JudgedMove{result.x, result.y, result.score, true};
         }
         BoardModel scratch = model;
         const ComputerChoice choice = ChooseComputerMove(scratch, host_, colour);
         if (host_.stopRequested())
             return std::nullopt;
-        return JudgedMove{choice.x, choice.y, ScoreInDiscs(choice.score, colour), false};
+        return JudgedMove{choice.x, choice.y, MoverScore(choice.score, colour), false};
     }
 
     // Every legal move of `colour` with its own value, best first; among equals, and among the moves
@@ -256,7 +255,7 @@ public:
                     return std::nullopt;
             }
         std::stable_sort(moves.begin(), moves.end(), [](const JudgedMove& a, const JudgedMove& b) {
-            return a.counted != b.counted ? a.counted : a.discs > b.discs;
+            return a.counted != b.counted ? a.counted : a.value > b.value;
         });
         return moves;
     }
@@ -265,7 +264,7 @@ private:
     JudgedMove solvedMove(const BoardModel& after, char colour, int x, int y)
     {
         const ExactResult reply = SolveExactly(after, Opponent(colour), host_, SolveOptions{});
-        return {x, y, static_cast<double>(-reply.score), true};
+        return {x, y, -reply.score, true};
     }
 
     // The move's score as the search at the root gives it: the evaluation at the last level or on a
@@ -283,7 +282,7 @@ private:
             if (counted)
                 score = reply;
         }
-        return {x, y, ScoreInDiscs(score, colour), false, counted};
+        return {x, y, MoverScore(score, colour), false, counted};
     }
 
     int depth_;

@@ -193,6 +193,20 @@ TEST(NBoardTest, SolvedPositionsGiveTheExactResultAtFullDepth)
     EXPECT_EQ(answers[1], "search H8 -48 0 100%");
 }
 
+TEST(NBoardTest, AWipeOutIsSixtyFourDiscsByTheSearchAndByTheSolver)
+{
+    // h8 alone empty; Black takes it, turning g8, and fills the board with black: the search's
+    // score holds the bonus for a board of one colour, far above any disc count.
+    std::string cells(64, 'B');
+    cells[62] = 'W';
+    cells[63] = '.';
+    const std::string position = SetGame(ParseBoardText(cells, 8), Side::Black);
+    const std::vector<std::string> answers = Answers(position + "set depth 0\ngo\nset depth 1\ngo\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(WithoutTime(answers[0]), "=== H8/64.00");
+    EXPECT_EQ(WithoutTime(answers[1]), "=== H8/64");
+}
+
 TEST(NBoardTest, SolvedEndgamesAgreeWithAPlainMinimax)
 {
     int solved = 0;
