@@ -142,6 +142,24 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
     }
 }
 
+TEST(NBoardTest, AnalyzeJudgesEveryPositionOfTheGameFromItsEndBack)
+{
+    const char* moves[] = {"F5", "D6", "C3"};
+    std::vector<Expected> expected;  // for the position after 0, 1, 2 and 3 moves
+    BoardModel model = ParseBoardText(OthelloStart, 8);
+    char colour = Black;
+    for (const char* move : moves) {
+        expected.push_back(SearchAnswer(model, colour, 2));
+        PlaceStone(model, colour, move[0] - 'A', move[1] - '1');
+        colour = Opponent(colour);
+    }
+    expected.push_back(SearchAnswer(model, colour, 2));
+    const std::vector<std::string> answers = Answers("set depth 2\nmove F5\nmove D6\nmove C3\nanalyze\n");
+    ASSERT_EQ(answers.size(), 4u);
+    for (int count = 3; count >= 0; --count)
+        EXPECT_EQ(answers[3 - count], "analysis " + std::to_string(count) + ' ' + expected[count].eval);
+}
+
 TEST(NBoardTest, HintRanksEveryMoveByItsOwnSearchBestFirst)
 {
     BoardModel model = ParseBoardText(OthelloStart, 8);
