@@ -62,18 +62,19 @@ public:
     RootAnswer solveRoot(const Position& root, bool winLossDraw, const std::function<void(int done, int total)>& moveDone)
     {
         const int empties = root.empty(g_).count();
-        const int top = winLossDraw ? 1 : g_.size * g_.size + 1;
-        const int bottom = winLossDraw ? -2 : -top;
+        const int highest = winLossDraw ? 1 : g_.size * g_.size;
+        const int lowest = -highest - 1;
         MoveList order;
-        orderMoves(root, root.legalMoves(g_), -1, order);
-        RootAnswer best{bottom, -1};
+        orderMoves(root, movesOf(root), -1, order);
+        RootAnswer best{lowest, -1};
         for (int i = 0; i < order.size && !aborted_; ++i) {
             const int cell = order.cells[i];
-            if (best.cell < 0 || cell < best.cell || best.score < top - 1) {
-                const int floor = best.cell < 0 ? bottom : cell < best.cell ? best.score - 1 : best.score;
-                const int score = valueAbove(root.play(g_, cell), floor, top, empties - 1, best.cell >= 0);
+            if (best.cell < 0 || cell < best.cell || best.score < highest) {
+                const int floor = best.cell < 0 ? lowest : cell < best.cell ? best.score - 1 : best.score;
+                const int value = valueAbove(root.play(g_, cell), floor, highest + 1, empties - 1, best.cell >= 0);
+                const int score = winLossDraw ? Sign(value) : value;
                 if (!aborted_ && score > floor)
-                    best = {winLossDraw ? Sign(score) : score, cell};
+                    best = {score, cell};
             }
             if (!aborted_)
                 moveDone(i + 1, order.size);
@@ -119,6 +120,34 @@ private:
         }
     };
 
+    // The legal moves of the side to move. On one word every direction takes a fixed number of
+    // shift steps, without a branch: no line of opposing stones is longer than six.
+    Cells movesOf(const Position& p) const
+    {
+        if constexpr (Words == 1) {
+            const std::uint64_t own = p.own.words[0];
+            const std::uint64_t opp = p.opponent.words[0];
+            std::uint64_t moves = 0;
+            for (int d = 0; d < 4; ++d) {
+                const int delta = g_.directions[d].delta;
+                const std::uint64_t up = g_.directions[d].canStep.words[0];
+                const std::uint64_t down = g_.directions[d + 4].canStep.words[0];
+                std::uint64_t a = ((own & up) << delta) & opp;
+                std::uint64_t b = ((own & down) >> delta) & opp;
+                for (int k = 0; k < 5; ++k) {
+                    a |= ((a & up) << delta) & opp;
+                    b |= ((b & down) >> delta) & opp;
+                }
+                moves |= ((a & up) << delta) | ((b & down) >> delta);
+            }
+            Cells result;
+            result.words[0] = moves & ~(own | opp) & g_.inPlay.words[0];
+            return result;
+        } else {
+            return p.legalMoves(g_);
+        }
+    }
+
     static int Sign(int v) { return (v > 0) - (v < 0); }
 
     static Position Swapped(const Position& p) { return {p.opponent, p.own}; }
@@ -162,7 +191,7 @@ private:
     int passOrEnd(const Position& p, int alpha, int beta, int empties)
     {
         const Position swapped = Swapped(p);
-        if (!swapped.legalMoves(g_).any())
+        if (!movesOf(swapped).any())
             return FinalScore(p, empties);
         return -search(swapped, -beta, -alpha, empties);
     }
@@ -237,7 +266,7 @@ private:
         ++nodes_;
         if (poll())
             return 0;
-        const Cells moves = p.legalMoves(g_);
+        const Cells moves = movesOf(p);
         if (!moves.any())
             return passOrEnd(p, alpha, beta, empties);
         const Cells odd = oddRegions(p.empty(g_));
@@ -262,7 +291,7 @@ private:
         ++nodes_;
         if (poll())
             return 0;
-        const Cells moves = p.legalMoves(g_);
+        const Cells moves = movesOf(p);
         if (!moves.any())
             return passOrEnd(p, alpha, beta, empties);
         const std::uint64_t hash = PositionHash(p);
@@ -342,7 +371,7 @@ private:
             const Position next = p.play(g_, cell);
             if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
                 return -stored->upper;
-            const Cells replies = next.legalMoves(g_);
+            const Cells replies = movesOf(next);
             int key = -16 * (replies.count() + (replies & corners_).count());
             if (odd.test(cell))
                 key += 4;

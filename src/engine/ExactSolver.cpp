@@ -75,7 +75,7 @@ public:
         const Position swapped{root.opponent, root.own};
         if (!swapped.legalMoves(geometry_).any()) {
             const int score = EndgameSearch<Words>::FinalScore(root, root.empty(geometry_).count());
-            return {options_.winLossDraw ? (score > 0) - (score < 0) : score, -1, -1, 0, false};
+            return {options_.winLossDraw ? (score > 0) - (score < 0) : score, -1, -1, 1, false};
         }
         ExactResult result = searched(swapped);
         result.score = -result.score;
@@ -103,15 +103,21 @@ private:
 
         EventPump pump(host_);
         EndgameSearch<Words> search(shared, &pump);
-        const auto progress = [&](int done, int total) { host_.showProgress(ProgressPercent(done, total)); };
+        int shown = -1;
+        const auto progress = [&](int done, int total) {
+            shown = ProgressPercent(done, total);
+            host_.showProgress(shown);
+        };
         finish(search, search.solveRoot(root, options_.winLossDraw, progress), shared, answer);
         helpers.clear();  // joins
+        const std::optional<RootAnswer> found = answer.get();
+        if (found && shown != 100)
+            host_.showProgress(100);  // a helper got through the root first
 
         ExactResult result;
         result.nodes = search.nodes();
         for (const std::int64_t n : helperNodes)
             result.nodes += n;
-        const std::optional<RootAnswer> found = answer.get();
         result.stopped = !found;
         if (found) {
             result.score = found->score;

@@ -118,6 +118,65 @@ TEST(CliTest, HelpDocumentsTheCommands)
     EXPECT_NE(RunWith({"show", "--help"}).out.find("--game"), std::string::npos);
 }
 
+// One empty cell in the top-left corner: Black fills it and turns the white stone beside it, taking
+// all 16 cells; White has no move there, passes, and then Black does the same.
+const std::string OneEmpty4 = ".WBB/BBBB/BBBB/BBBB";
+
+// The first three fields of solve's line; the fourth, the positions searched, must be a count.
+std::string SolvedLine(const CliRun& run)
+{
+    const std::size_t lastSpace = run.out.rfind(' ');
+    EXPECT_NE(lastSpace, std::string::npos) << run.out;
+    const std::string nodes = run.out.substr(lastSpace + 1);
+    EXPECT_EQ(nodes.find_first_not_of("0123456789\n"), std::string::npos) << run.out;
+    EXPECT_GT(std::stoll(nodes), 0) << run.out;
+    return run.out.substr(0, lastSpace);
+}
+
+TEST(CliTest, SolvePrintsExactScoreMoveAndNodes)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {{"solve", "--size", "4", "--colour", "B", "--board", OneEmpty4}, "16 0 0"},
+        {{"solve", "--size", "4", "--colour", "W", "--board", OneEmpty4}, "-16 -1 -1"},
+        {{"solve", "--size", "4", "--colour", "B", "--board", OneEmpty4, "--wld"}, "1 0 0"},
+        {{"solve", "--size", "4", "--colour", "W", "--board", OneEmpty4, "--wld", "--threads", "2"}, "-1 -1 -1"},
+        // Neither side can move: the empty cell goes to White, who leads by 15 - 0.
+        {{"solve", "--size", "4", "--colour", "B", "--board", ".WWW/WWWW/WWWW/WWWW"}, "-16 -1 -1"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunWith(c.args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(SolvedLine(run), c.line);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CliTest, SolveRejectsBadInputWithOneLineAndExitCodeTwo)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"solve", "--size", "3", "--colour", "B", "--board", "........."}, "--size"},
+        {{"solve", "--size", "4", "--colour", "b", "--board", OneEmpty4}, "--colour"},
+        {{"solve", "--size", "4", "--colour", "B", "--board", ".WBB/BBBB/BBBB/BBB"}, "15 cells"},
+        {{"solve", "--size", "4", "--colour", "B", "--board", ".WBB/BBBB/BBBB/BBBQ"}, "B, W and empty cells only"},
+        {{"solve", "--size", "4", "--colour", "B", "--board", OneEmpty4, "--threads", "-1"}, "--threads"},
+        {{"solve", "--size", "4", "--colour", "B", "--board", OneEmpty4, "--depth", "3"}, "--depth"},
+        {{"solve", "--colour", "B", "--board", OneEmpty4}, "--size is required without --game"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunWith(c.args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
 using CliGameTest = testing::ScratchFolder;
 
 // Black's b4 on 6 x 6 and a pass of White's: Black is to move.
@@ -130,6 +189,11 @@ TEST_F(CliGameTest, AGameFileGivesThePositionAtItsEndWithItsSideToMove)
     const CliRun show = RunWith({"show", "--game", file});
     EXPECT_EQ(show.code, 0) << show.err;
     EXPECT_EQ(show.out, After6 + " B\n");
+
+    const CliRun solvedFromGame = RunWith({"solve", "--game", file});
+    const CliRun solvedFromBoard = RunWith({"solve", "--size", "6", "--colour", "B", "--board", After6});
+    EXPECT_EQ(solvedFromGame.code, 0) << solvedFromGame.err;
+    EXPECT_EQ(SolvedLine(solvedFromGame), SolvedLine(solvedFromBoard));
 
     for (const char* command : {"analyze", "count"}) {
         const CliRun fromGame = RunWith({command, "--game", file, "--depth", "3"});

@@ -1,0 +1,234 @@
+#include "board/BoardText.h"
+#include "board/Rules.h"
+#include "engine/ExactSolver.h"
+#include "engine/QuietHost.h"
+#include "support/FakeHosts.h"
+#include "support/Positions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The exact solver against a plain minimax over the board's own rules, written out here without
+// pruning, ordering or memory, on small boards and short endgames of every width of bit board.
+namespace reversi {
+namespace {
+
+using testing::RandomGame;
+using testing::RecordingHost;
+using testing::StartPosition;
+
+// The final score once neither side can move, from `colour`'s side: the empty cells go to the winner.
+int FinalScore(const BoardModel& m, char colour)
+{
+    const StoneCount count = CountStones(m);
+    const int own = colour == Black ? count.black : count.white;
+    const int other = colour == Black ? count.white : count.black;
+    const int empties = m.BoardSize * m.BoardSize - own - other;
+    return own > other ? own - other + empties : own < other ? own - other - empties : 0;
+}
+
+// Every legal move of `colour` in scan order (column by column, top to bottom) with its exact score.
+std::vector<std::pair<int, int>> ScoredMoves(const BoardModel& m, char colour);
+
+// The exact score of `colour` to move: its best move, a pass, or the end of the game.
+int PlainScore(const BoardModel& m, char colour)
+{
+    const auto moves = ScoredMoves(m, colour);
+    if (!moves.empty()) {
+        int best = moves.front().second;
+        for (const auto& [cell, score] : moves)
+            best = std::max(best, score);
+        return best;
+    }
+    if (HasLegalMove(m, Opponent(colour)))
+        return -PlainScore(m, Opponent(colour));
+    return FinalScore(m, colour);
+}
+
+std::vector<std::pair<int, int>> ScoredMoves(const BoardModel& m, char colour)
+{
+    std::vector<std::pair<int, int>> moves;
+    for (int x = 0; x < m.BoardSize; ++x) {
+        for (int y = 0; y < m.BoardSize; ++y) {
+            if (!CanPlace(m, colour, x, y))
+                continue;
+            BoardModel next = m;
+            PlaceStone(next, colour, x, y);
+            moves.emplace_back(x * m.BoardSize + y, -PlainScore(next, Opponent(colour)));
+        }
+    }
+    return moves;
+}
+
+struct Answer {
+    int score = 0;
+    int x = -1;
+    int y = -1;
+
+    friend bool operator==(const Answer&, const Answer&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Answer& a)
+    {
+        return out << a.score << " (" << a.x << ", " << a.y << ")";
+    }
+};
+
+// The plain minimax's answer from the scored moves: the first in scan order among those with the
+// best score (with winLossDraw, the best sign of the score), or no move with the score after a
+// pass or at the end.
+Answer PlainAnswer(const BoardModel& m, char colour, const std::vector<std::pair<int, int>>& moves, bool winLossDraw)
+{
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    if (moves.empty()) {
+        const int score = PlainScore(m, colour);
+        return {winLossDraw ? sign(score) : score, -1, -1};
+    }
+    Answer best{-1000, -1, -1};
+    for (const auto& [cell, exact] : moves) {
+        const int score = winLossDraw ? sign(exact) : exact;
+        if (score > best.score)
+            best = {score, cell / m.BoardSize, cell % m.BoardSize};
+    }
+    return best;
+}
+
+Answer Solved(const BoardModel& m, char colour, bool winLossDraw = false, int threads = 1)
+{
+    QuietHost host;
+    const ExactResult r = SolveExactly(m, colour, host, {winLossDraw, threads});
+    EXPECT_FALSE(r.stopped);
+    EXPECT_GT(r.nodes, 0);
+    return {r.score, r.x, r.y};
+}
+
+void ExpectSameAsPlainMinimax(const BoardModel& m, char colour)
+{
+    const std::string where = std::to_string(m.BoardSize) + " " + FormatBoardText(m) + " " + colour;
+    const auto moves = ScoredMoves(m, colour);
+    EXPECT_EQ(Solved(m, colour), PlainAnswer(m, colour, moves, false)) << where;
+    EXPECT_EQ(Solved(m, colour, true), PlainAnswer(m, colour, moves, true)) << where;
+}
+
+// Every position (with its side to move) that 4 x 4 games reach, found by playing every line.
+void CollectPositions(const BoardModel& m, char colour, std::set<std::pair<std::string, char>>& seen,
+                      std::vector<std::pair<BoardModel, char>>& positions)
+{
+    if (!seen.insert({FormatBoardText(m), colour}).second)
+        return;
+    positions.emplace_back(m, colour);
+    bool moved = false;
+    for (int x = 0; x < m.BoardSize; ++x) {
+        for (int y = 0; y < m.BoardSize; ++y) {
+            if (!CanPlace(m, colour, x, y))
+                continue;
+            moved = true;
+            BoardModel next = m;
+            PlaceStone(next, colour, x, y);
+            CollectPositions(next, Opponent(colour), seen, positions);
+        }
+    }
+    if (!moved && HasLegalMove(m, Opponent(colour)))
+        CollectPositions(m, Opponent(colour), seen, positions);
+}
+
+TEST(ExactSolverTest, EveryReachablePositionOfFourByFourMatchesPlainMinimax)
+{
+    std::set<std::pair<std::string, char>> seen;
+    std::vector<std::pair<BoardModel, char>> positions;
+    CollectPositions(StartPosition(4), Black, seen, positions);
+    ASSERT_GT(positions.size(), 1000u);
+    for (const auto& [m, colour] : positions)
+        ExpectSameAsPlainMinimax(m, colour);
+}
+
+// Random games played to a given number of empty cells, on every width of bit board: one word
+// (up to 8 x 8), two (9 x 9) and more, up to the seven words of 20 x 20.
+TEST(ExactSolverTest, RandomEndgamesOfEverySizeMatchPlainMinimax)
+{
+    const struct {
+        int size;
+        int seeds;
+        std::vector<int> empties;
+    } cases[] = {
+        {5, 30, {4, 7, 9}}, {6, 12, {5, 8}}, {6, 2, {10}}, {7, 4, {6, 8}}, {8, 6, {3, 6, 8}}, {8, 2, {10}},
+        {9, 3, {7, 8}},     {12, 2, {7}},    {20, 1, {6}},
+    };
+    for (const auto& c : cases) {
+        for (const int empties : c.empties) {
+            for (int seed = 1; seed <= c.seeds; ++seed) {
+                const BoardModel m =
+                    RandomGame(c.size, static_cast<std::uint32_t>(seed * 7919 + empties), c.size * c.size - 4 - empties);
+                for (const char colour : {Black, White})
+                    ExpectSameAsPlainMinimax(m, colour);
+            }
+        }
+    }
+}
+
+TEST(ExactSolverTest, WholeFiveByFiveGamesAgreeWithTheirWinLossDrawProofs)
+{
+    // From the start position and early in random games: too large for the plain minimax, but the
+    // exact score and the win/draw/loss proof come from different windows and must agree.
+    for (int seed = 1; seed <= 6; ++seed) {
+        const BoardModel m = RandomGame(5, static_cast<std::uint32_t>(seed), seed - 1);
+        for (const char colour : {Black, White}) {
+            const Answer exact = Solved(m, colour, false, 2);
+            const Answer wld = Solved(m, colour, true);
+            EXPECT_EQ(wld.score, (exact.score > 0) - (exact.score < 0)) << FormatBoardText(m) << colour;
+        }
+    }
+}
+
+// Published FFO endgame test positions: the cells row by row from the top, the side to move,
+// the exact score and the best moves, the first in scan order first.
+struct FfoPosition {
+    const char* cells;
+    char colour;
+    int score;
+    int x, y;
+};
+
+constexpr FfoPosition Ffo40{"W..WWWWB.WWWWWWBWWBBWWWBWWBWWWBBWWWWWWBB...WWWWB....W..B........", Black, 38, 0, 1};
+constexpr FfoPosition Ffo41{".WWWWW....WWWWB..WWWWWW.BBBBBWW..BBWWB..WWBWBB....WBBW...WWW..W.", Black, 0, 7, 3};
+
+TEST(ExactSolverTest, PublishedEndgamesGetTheirScoresOnAnyNumberOfThreads)
+{
+    for (const FfoPosition& ffo : {Ffo40}) {
+        const BoardModel m = ParseBoardText(ffo.cells, 8);
+        for (const int threads : {1, 2})
+            EXPECT_EQ(Solved(m, ffo.colour, false, threads), (Answer{ffo.score, ffo.x, ffo.y})) << ffo.cells << threads;
+        EXPECT_EQ(Solved(m, ffo.colour, true, 2), (Answer{(ffo.score > 0) - (ffo.score < 0), ffo.x, ffo.y}))
+            << ffo.cells;
+    }
+}
+
+TEST(ExactSolverTest, ReportsRootProgressUpToAllMovesDone)
+{
+    RecordingHost host;
+    const ExactResult r = SolveExactly(ParseBoardText(Ffo40.cells, 8), Black, host, {});
+    ASSERT_FALSE(r.stopped);
+    ASSERT_FALSE(host.statuses.empty());
+    EXPECT_TRUE(std::is_sorted(host.statuses.begin(), host.statuses.end(), [](const auto& a, const auto& b) {
+        return std::stoi(a.substr(9)) < std::stoi(b.substr(9));
+    }));
+    EXPECT_EQ(host.statuses.back(), testing::ProgressStatus(100));
+}
+
+TEST(ExactSolverTest, AStopRequestEndsTheSolve)
+{
+    for (const int threads : {1, 2}) {
+        RecordingHost host;
+        host.onPendingEvents = [&] { host.stop = true; };
+        const ExactResult r = SolveExactly(ParseBoardText(Ffo41.cells, 8), Black, host, {false, threads});
+        EXPECT_TRUE(r.stopped);
+        EXPECT_EQ(host.pendingEventRuns, 1);
+    }
+}
+
+}  // namespace
+}  // namespace reversi
