@@ -115,7 +115,13 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
         const char* moves;
         int depth;
     } cases[] = {
-        {"", 0}, {"", 3}, {"F5", 2}, {"F5 pa", 2}, {"F5 D6 C3 D3 C4", 4}, {"F5 F6 E6 F4 E3", 5}, {"C4 E3 F6 E6 F5 C5 C3", 3},
+        {"", 0},
+        {"", 3},
+        {"F5", 2},
+        {"F5 pa", 2},
+        {"F5 D6 C3 D3 C4", 4},
+        {"F5 F6 E6 F4 E3", 5},
+        {"C4 E3 F6 E6 F5 C5 C3", 3},
     };
     for (const auto& c : cases) {
         BoardModel model = ParseBoardText(OthelloStart, 8);
