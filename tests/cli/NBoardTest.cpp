@@ -1,5 +1,7 @@
 #include "cli/NBoard.h"
 
+#include "cli/Cli.h"
+
 #include "board/BoardText.h"
 #include "board/Ggf.h"
 #include "board/Rules.h"
@@ -107,6 +109,22 @@ TEST(NBoardTest, HandshakeLearnAndPingAnswerInOrder)
 {
     EXPECT_EQ(Answers("nboard 2\nlearn\nset contempt 3\nping 3\nping\n"),
               (std::vector<std::string>{"set myname reversi-cli", "learned", "pong 3", "pong"}));
+}
+
+TEST(NBoardTest, TheToolsCommandRunsASessionOnItsInputAndTakesNoOptions)
+{
+    std::istringstream in("nboard 2\nlearn\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"nboard"}, in, out, err), 0);
+    EXPECT_EQ(out.str(), "set myname reversi-cli\nlearned\n");
+    EXPECT_EQ(err.str(), "");
+
+    std::istringstream unread("learn\n");
+    std::ostringstream none;
+    EXPECT_EQ(RunCli({"nboard", "--depth", "3"}, unread, none, err), 2);
+    EXPECT_EQ(none.str(), "");
+    EXPECT_NE(err.str().find("--depth"), std::string::npos) << err.str();
 }
 
 TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
