@@ -6,6 +6,7 @@
 #include "engine/FullWidthSearch.h"
 #include "engine/QuietHost.h"
 #include "engine/Search.h"
+#include "engine/SearchLimits.h"
 #include "engine/TrialCounter.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,8 @@ namespace reversi {
 namespace {
 
 constexpr int UsageError = 2;
+// More threads than this only wait for one another.
+constexpr int MaxThreads = 256;
 
 constexpr const char* ScoreHelp =
     "analyze prints 'SCORE X Y'. X Y is the chosen move: its column and row counted from 0 at the top "
@@ -33,9 +36,10 @@ constexpr const char* ScoreHelp =
 struct PositionOptions {
     std::string game;
     int size = 0;
-    int depth = 0;
+    int depth = -1;  // -1: not given
     std::string colour;
     std::string board;
+    int threads = 0;
 };
 
 struct Position {
@@ -48,7 +52,8 @@ CLI::Option* AddGameOption(CLI::App& command, std::string& file, const std::stri
     return command.add_option("--game", file, "a GGF game file: " + use)->type_name("FILE");
 }
 
-void AddPositionOptions(CLI::App& command, PositionOptions& options)
+// The options of a position and its search; --depth is required unless `depthOptional`.
+CLI::Option* AddPositionOptions(CLI::App& command, PositionOptions& options, bool depthOptional = false)
 {
     CLI::Option* game = AddGameOption(command, options.game,
                                       "the position at the end of its first record, with its side to move, "
@@ -56,9 +61,9 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
     command.add_option("--size", options.size, "side length of the board, 4..20")
         ->check(CLI::Range(MinBoardSize, MaxBoardSize))
         ->excludes(game);
-    command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
-        ->required()
-        ->check(CLI::Range(0, MaxBoardSize));
+    CLI::Option* depth = command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
+                             ->required(!depthOptional)
+                             ->check(CLI::Range(0, MaxSearchDepth));
     command.add_option("--colour", options.colour, "side to move: B (Black) or W (White)")
         ->check(CLI::IsMember({"B", "W"}))
         ->excludes(game);
@@ -66,6 +71,9 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
                        "the cells row by row from the top, each row from the left: '.' empty, 'B' and "
                        "'W' stones, any other letter stands for itself; '/' and spaces are ignored")
         ->excludes(game);
+    command.add_option("--threads", options.threads, "how many threads work at once; 0, the default, for every core")
+        ->check(CLI::Range(0, MaxThreads));
+    return depth;
 }
 
 Position GamePosition(const std::string& file)
@@ -85,26 +93,32 @@ Position ReadPosition(const PositionOptions& options)
     return {ParseBoardText(options.board, options.size), options.colour.front()};
 }
 
-void Analyze(const PositionOptions& options, bool reference, std::ostream& out)
+void Analyze(const PositionOptions& options, bool reference, double seconds, std::ostream& out)
 {
+    if (seconds <= 0 && options.depth < 0)
+        throw std::invalid_argument("--depth is required without --time");
     Position position = ReadPosition(options);
     QuietHost host;
-    int x = -1;
-    int y = -1;
-    int score = 0;
     if (reference) {
         FullWidthSearch search(position.model, host);
-        score = search.SearchMove(options.depth, position.colour, x, y);
-    } else {
-        score = SearchMove(position.model, host, options.depth, position.colour, x, y);
+        int x = -1;
+        int y = -1;
+        const int score = search.SearchMove(options.depth, position.colour, x, y);
+        out << score << ' ' << x << ' ' << y << '\n';
+        return;
     }
-    out << score << ' ' << x << ' ' << y << '\n';
+    const SearchResult result =
+        Search(position.model, host, position.colour, SearchLimits{options.depth, seconds, options.threads});
+    out << result.score << ' ' << result.x << ' ' << result.y;
+    if (seconds > 0)
+        out << ' ' << result.depth;
+    out << '\n';
 }
 
 void Count(const PositionOptions& options, std::ostream& out)
 {
     const Position position = ReadPosition(options);
-    out << CountTrialMoves(position.model, options.depth, position.colour) << '\n';
+    out << CountTrialMoves(position.model, options.depth, position.colour, options.threads) << '\n';
 }
 
 void Show(const std::string& file, std::ostream& out)
@@ -132,13 +146,24 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     PositionOptions analyzeOptions;
     CLI::App* analyze = app.add_subcommand(
         "analyze", "Prints 'SCORE X Y': the computer's score (from Black's side) and chosen move; "
-                   "X Y is -1 -1 when it chooses none (see below).");
-    AddPositionOptions(*analyze, analyzeOptions);
+                   "X Y is -1 -1 when it chooses none (see below). With --time it prints 'SCORE X Y DEPTH', "
+                   "DEPTH the depth searched to.");
+    CLI::Option* depth = AddPositionOptions(*analyze, analyzeOptions, true);
+    double seconds = 0;
+    CLI::Option* time = analyze->add_option("--time", seconds,
+                                            "think for about this many seconds instead of to a fixed depth: "
+                                            "deepen one ply at a time, up to 20, and answer with the deepest "
+                                            "depth completed in time (depth 1 always completes)")
+                            ->type_name("SECONDS")
+                            ->check(CLI::PositiveNumber)
+                            ->excludes(depth);
     analyze->footer(ScoreHelp);
     bool reference = false;
-    analyze->add_flag("--reference", reference,
-                      "search with the plain full-width search, which defines the result, instead of "
-                      "the fast engine; both print the same line");
+    analyze
+        ->add_flag("--reference", reference,
+                   "search with the plain full-width search, which defines the result, instead of "
+                   "the fast engine; both print the same line")
+        ->excludes(time);
 
     PositionOptions countOptions;
     CLI::App* count = app.add_subcommand(
@@ -157,7 +182,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         app.parse(reversed);
         if (analyze->parsed())
-            Analyze(analyzeOptions, reference, out);
+            Analyze(analyzeOptions, reference, seconds, out);
         else if (count->parsed())
             Count(countOptions, out);
         else if (show->parsed())
