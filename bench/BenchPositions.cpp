@@ -1,6 +1,10 @@
 #include "BenchPositions.h"
 
 #include "board/MoveNotation.h"
+#include "board/Rules.h"
+
+#include <cstdint>
+#include <random>
 
 namespace reversi::bench {
 
@@ -13,7 +17,47 @@ BenchPosition Played(std::string name, int size, const std::string& moves)
     return {std::move(name), game.board(), Colour(game.sideToMove())};
 }
 
+std::vector<int> LegalCells(const BoardModel& model, char colour)
+{
+    std::vector<int> cells;
+    for (int x = 0; x < model.BoardSize; ++x)
+        for (int y = 0; y < model.BoardSize; ++y)
+            if (CanPlace(model, colour, x, y))
+                cells.push_back(x * model.BoardSize + y);
+    return cells;
+}
+
+// `moves` random legal moves from the start of `size`; the generator's raw output picks them, so
+// that the positions do not depend on the standard library's distributions.
+BenchPosition RandomGame(std::string name, int size, int moves, std::uint32_t seed)
+{
+    BenchPosition position{std::move(name), ReadMoveLine("", size).board(), Black};
+    std::mt19937 random(seed);
+    for (int move = 0; move < moves; ++move) {
+        std::vector<int> cells = LegalCells(position.model, position.colour);
+        if (cells.empty()) {
+            position.colour = Opponent(position.colour);
+            cells = LegalCells(position.model, position.colour);
+            if (cells.empty())
+                break;
+        }
+        const int cell = cells[random() % cells.size()];
+        PlaceStone(position.model, position.colour, cell / size, cell % size);
+        position.colour = Opponent(position.colour);
+    }
+    return position;
+}
+
 }  // namespace
+
+std::vector<BenchPosition> RandomMiddleGames(int size, int moves, int count)
+{
+    std::vector<BenchPosition> games;
+    const std::string stem = std::to_string(size) + "x" + std::to_string(size) + "-after-" + std::to_string(moves) + "-";
+    for (int n = 0; n < count; ++n)
+        games.push_back(RandomGame(stem + std::to_string(n), size, moves, static_cast<std::uint32_t>(size * 1000 + n)));
+    return games;
+}
 
 const std::vector<BenchPosition>& BenchPositions()
 {

@@ -4,6 +4,7 @@
 #include "engine/AlphaBetaSearch.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/QuietHost.h"
+#include "engine/SearchLimits.h"
 #include "engine/TrialCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include <unistd.h>
 
@@ -32,7 +35,17 @@ constexpr BenchCase BothEngines[] = {
 };
 // The full-width search would take days here.
 constexpr BenchCase FastEngineOnly[] = {{"8x8-midgame", 10}};
-constexpr BenchCase TrialCounts[] = {{"8x8-start", 8}, {"20x20-midgame", 4}};
+constexpr BenchCase TrialCounts[] = {{"8x8-start", 8}, {"8x8-start", 9}, {"20x20-midgame", 4}};
+
+// The middle games the targets are set on: how many moves in, how many games, and the depth.
+struct MiddleGames {
+    int size;
+    int moves;
+    int count;
+    int depth;
+};
+
+constexpr MiddleGames Targets[] = {{8, 20, 9, 10}, {20, 60, 9, 6}};
 
 const BenchPosition& Position(const std::string& name)
 {
@@ -53,15 +66,25 @@ void ReportNodes(benchmark::State& state, std::int64_t nodes)
     state.counters["nodes"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
 }
 
+// The engine on `model`; the full-width search has one thread only.
+template <typename Engine>
+Engine MakeEngine(BoardModel& model, SearchHost& host, int threads)
+{
+    if constexpr (std::is_same_v<Engine, AlphaBetaSearch>)
+        return Engine(model, host, threads);
+    else
+        return Engine(model, host);
+}
+
 // Runs `Engine` (FullWidthSearch or AlphaBetaSearch) on a copy of the position each time.
 template <typename Engine>
-void Search(benchmark::State& state, const BenchPosition& position, int depth)
+void Search(benchmark::State& state, const BenchPosition& position, int depth, int threads)
 {
     QuietHost host;
     std::int64_t nodes = 0;
     for (auto _ : state) {
         BoardModel model = position.model;
-        Engine engine(model, host);
+        Engine engine = MakeEngine<Engine>(model, host, threads);
         int x = -1;
         int y = -1;
         benchmark::DoNotOptimize(engine.SearchMove(depth, position.colour, x, y));
@@ -70,34 +93,51 @@ void Search(benchmark::State& state, const BenchPosition& position, int depth)
     ReportNodes(state, nodes);
 }
 
-void CountTrials(benchmark::State& state, const BenchPosition& position, int depth)
+void CountTrials(benchmark::State& state, const BenchPosition& position, int depth, int threads)
 {
     std::int64_t trials = 0;
     for (auto _ : state)
-        trials += CountTrialMoves(position.model, depth, position.colour);
+        trials += CountTrialMoves(position.model, depth, position.colour, threads);
     ReportNodes(state, trials);
 }
 
+// Registers `run` on `position` at `depth` with one thread (for the engines that have threads)
+// and with every core, timed by the wall clock.
 template <typename Run>
-void Register(const char* what, const BenchCase& c, Run run)
+void Register(const char* what, const BenchPosition& position, int depth, Run run, bool threaded)
 {
-    const BenchPosition& position = Position(c.position);
-    const std::string name = std::string(what) + "/" + c.position + "/depth:" + std::to_string(c.depth);
-    benchmark::RegisterBenchmark(name.c_str(), [&position, c, run](benchmark::State& state) {
-        run(state, position, c.depth);
-    })->Unit(benchmark::kMillisecond);
+    const std::string name = std::string(what) + "/" + position.name + "/depth:" + std::to_string(depth);
+    if (!threaded) {
+        benchmark::RegisterBenchmark(name.c_str(), [&position, depth, run](benchmark::State& state) {
+            run(state, position, depth, 1);
+        })->Unit(benchmark::kMillisecond);
+        return;
+    }
+    for (const int threads : {1, ThreadCount(0)}) {
+        const std::string threadedName = name + "/threads:" + std::to_string(threads);
+        benchmark::RegisterBenchmark(threadedName.c_str(), [&position, depth, run, threads](benchmark::State& state) {
+            run(state, position, depth, threads);
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
 }
 
 void RegisterAll()
 {
     for (const BenchCase& c : BothEngines) {
-        Register(ReferenceEngine, c, Search<FullWidthSearch>);
-        Register(FastEngine, c, Search<AlphaBetaSearch>);
+        Register(ReferenceEngine, Position(c.position), c.depth, Search<FullWidthSearch>, false);
+        Register(FastEngine, Position(c.position), c.depth, Search<AlphaBetaSearch>, false);
     }
     for (const BenchCase& c : FastEngineOnly)
-        Register(FastEngine, c, Search<AlphaBetaSearch>);
+        Register(FastEngine, Position(c.position), c.depth, Search<AlphaBetaSearch>, true);
     for (const BenchCase& c : TrialCounts)
-        Register("TrialCounter", c, CountTrials);
+        Register("TrialCounter", Position(c.position), c.depth, CountTrials, true);
+    static std::vector<std::vector<BenchPosition>> games;
+    games.reserve(std::size(Targets));
+    for (const MiddleGames& t : Targets) {
+        games.push_back(RandomMiddleGames(t.size, t.moves, t.count));
+        for (const BenchPosition& game : games.back())
+            Register(FastEngine, game, t.depth, Search<AlphaBetaSearch>, true);
+    }
 }
 
 }  // namespace

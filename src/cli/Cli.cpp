@@ -9,6 +9,7 @@
 #include "engine/FullWidthSearch.h"
 #include "engine/QuietHost.h"
 #include "engine/Search.h"
+#include "engine/SearchLimits.h"
 #include "engine/TrialCounter.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,8 @@ namespace reversi {
 namespace {
 
 constexpr int UsageError = 2;
+// More threads than this only wait for one another.
+constexpr int MaxThreads = 256;
 
 constexpr const char* ScoreHelp =
     "analyze prints 'SCORE X Y'. X Y is the chosen move: its column and row counted from 0 at the top "
@@ -38,9 +41,10 @@ constexpr const char* ScoreHelp =
 struct PositionOptions {
     std::string game;
     int size = 0;
-    int depth = 0;
+    int depth = -1;  // -1: not given
     std::string colour;
     std::string board;
+    int threads = 0;
 };
 
 struct Position {
@@ -70,11 +74,17 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
         ->excludes(game);
 }
 
-void AddDepthOption(CLI::App& command, PositionOptions& options)
+CLI::Option* AddDepthOption(CLI::App& command, PositionOptions& options, bool required)
 {
-    command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
-        ->required()
-        ->check(CLI::Range(0, MaxBoardSize));
+    return command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
+        ->required(required)
+        ->check(CLI::Range(0, MaxSearchDepth));
+}
+
+void AddThreadsOption(CLI::App& command, int& threads)
+{
+    command.add_option("--threads", threads, "how many threads work at once; 0, the default, for every core")
+        ->check(CLI::Range(0, MaxThreads));
 }
 
 Position GamePosition(const std::string& file)
@@ -94,20 +104,26 @@ Position ReadPosition(const PositionOptions& options)
     return {ParseBoardText(options.board, options.size), options.colour.front()};
 }
 
-void Analyze(const PositionOptions& options, bool reference, std::ostream& out)
+void Analyze(const PositionOptions& options, bool reference, double seconds, std::ostream& out)
 {
+    if (seconds <= 0 && options.depth < 0)
+        throw std::invalid_argument("--depth is required without --time");
     Position position = ReadPosition(options);
     QuietHost host;
-    int x = -1;
-    int y = -1;
-    int score = 0;
     if (reference) {
         FullWidthSearch search(position.model, host);
-        score = search.SearchMove(options.depth, position.colour, x, y);
-    } else {
-        score = SearchMove(position.model, host, options.depth, position.colour, x, y);
+        int x = -1;
+        int y = -1;
+        const int score = search.SearchMove(options.depth, position.colour, x, y);
+        out << score << ' ' << x << ' ' << y << '\n';
+        return;
     }
-    out << score << ' ' << x << ' ' << y << '\n';
+    const SearchResult result =
+        Search(position.model, host, position.colour, SearchLimits{options.depth, seconds, options.threads});
+    out << result.score << ' ' << result.x << ' ' << result.y;
+    if (seconds > 0)
+        out << ' ' << result.depth;
+    out << '\n';
 }
 
 void Solve(const PositionOptions& position, const SolveOptions& options, std::ostream& out)
@@ -123,7 +139,7 @@ void Solve(const PositionOptions& position, const SolveOptions& options, std::os
 void Count(const PositionOptions& options, std::ostream& out)
 {
     const Position position = ReadPosition(options);
-    out << CountTrialMoves(position.model, options.depth, position.colour) << '\n';
+    out << CountTrialMoves(position.model, options.depth, position.colour, options.threads) << '\n';
 }
 
 void Show(const std::string& file, std::ostream& out)
@@ -157,21 +173,34 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     PositionOptions analyzeOptions;
     CLI::App* analyze = app.add_subcommand(
         "analyze", "Prints 'SCORE X Y': the computer's score (from Black's side) and chosen move; "
-                   "X Y is -1 -1 when it chooses none (see below).");
+                   "X Y is -1 -1 when it chooses none (see below). With --time it prints 'SCORE X Y DEPTH', "
+                   "DEPTH the depth searched to.");
     AddPositionOptions(*analyze, analyzeOptions);
-    AddDepthOption(*analyze, analyzeOptions);
+    CLI::Option* depth = AddDepthOption(*analyze, analyzeOptions, false);
+    AddThreadsOption(*analyze, analyzeOptions.threads);
+    double seconds = 0;
+    CLI::Option* time = analyze->add_option("--time", seconds,
+                                            "think for about this many seconds instead of to a fixed depth: "
+                                            "deepen one ply at a time, up to 20, and answer with the deepest "
+                                            "depth completed in time (depth 1 always completes)")
+                            ->type_name("SECONDS")
+                            ->check(CLI::PositiveNumber)
+                            ->excludes(depth);
     analyze->footer(ScoreHelp);
     bool reference = false;
-    analyze->add_flag("--reference", reference,
-                      "search with the plain full-width search, which defines the result, instead of "
-                      "the fast engine; both print the same line");
+    analyze
+        ->add_flag("--reference", reference,
+                   "search with the plain full-width search, which defines the result, instead of "
+                   "the fast engine; both print the same line")
+        ->excludes(time);
 
     PositionOptions countOptions;
     CLI::App* count = app.add_subcommand(
         "count", "Prints the number of trial moves (stones put down) that the full-width search makes "
                  "on the position, counted by a fast move generator.");
     AddPositionOptions(*count, countOptions);
-    AddDepthOption(*count, countOptions);
+    AddDepthOption(*count, countOptions, true);
+    AddThreadsOption(*count, countOptions.threads);
 
     PositionOptions solvePosition;
     SolveOptions solveOptions;
@@ -183,8 +212,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     AddPositionOptions(*solve, solvePosition);
     solve->add_flag("--wld", solveOptions.winLossDraw,
                     "prove only win, draw or loss: SCORE is then 1, 0 or -1; faster");
-    solve->add_option("--threads", solveOptions.threads, "threads to search with; 0, the default: every core")
-        ->check(CLI::Range(0, 256));
+    AddThreadsOption(*solve, solveOptions.threads);
 
     std::string showFile;
     CLI::App* show = app.add_subcommand(
@@ -201,7 +229,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     try {
         app.parse(reversed);
         if (analyze->parsed())
-            Analyze(analyzeOptions, reference, out);
+            Analyze(analyzeOptions, reference, seconds, out);
         else if (count->parsed())
             Count(countOptions, out);
         else if (solve->parsed())

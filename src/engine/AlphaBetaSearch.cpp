@@ -4,11 +4,16 @@
 #include "engine/EventPump.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/Progress.h"
+#include "engine/TimedSearch.h"
 #include "engine/TranspositionTable.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 // The full-width search's choice, restated for negamax: scores are from the side to move, so
 // Black's maximum and White's minimum are both maxima and a strict "better" stays strict. A node's
@@ -16,6 +21,12 @@
 // leaf or its reply node has a counted move, and a move that does not count is skipped as if it
 // were not legal. Alpha-beta keeps that flag exact: a node is cut off only after a counted move
 // gave its score, and a node that is not cut off has looked at every move.
+//
+// The threads share out the root's moves. Each move is judged against the best choice known when
+// it is taken up: a move that cannot beat it cannot beat the final choice either, which is only
+// ever better, and a move that beats it is searched to its exact score and compared again. So the
+// final choice is the highest exact score, earliest in scan order among equals, whichever thread
+// finished first.
 
 namespace reversi {
 
@@ -27,11 +38,17 @@ constexpr int NoMove = NoMoveForBlack;  // a node without a counted move, from t
 
 // Nodes with less depth below them than this are searched again rather than looked up.
 constexpr int MinTableDepth = 2;
-// The most the table grows to.
-constexpr std::size_t TableBytes = std::size_t{16} << 20;
+// The most the table grows to, whatever the board size and depth.
+constexpr std::size_t TableBytes = std::size_t{64} << 20;
 // Room made for the next iteration, per entry the last one wrote: enough for the few times more
 // nodes that one more ply brings, with space to spare.
 constexpr std::size_t TableGrowth = 16;
+// Iterations shallower than this end too soon to pay for starting threads.
+constexpr int MinParallelDepth = 2;
+// How many nodes a helper thread searches between looks at the stop flag.
+constexpr int HelperPollNodes = 256;
+// How long the calling thread sleeps between looks at the window while helpers finish.
+constexpr std::chrono::milliseconds HelperWait{1};
 
 struct NodeValue {
     int score = NoMove;
@@ -42,61 +59,45 @@ struct NodeValue {
 struct RootChoice {
     int score = NoMove;
     int cell = -1;
+
+    // Whether `score` at `cell` is the better choice: a higher score, or the same score earlier
+    // in scan order.
+    bool beatenBy(int otherScore, int otherCell) const
+    {
+        return cell < 0 || otherScore > score || (otherScore == score && otherCell < cell);
+    }
 };
 
+// What the threads of one search share.
 template <int Words>
-class Engine {
+struct SharedSearch {
+    explicit SharedSearch(int size) : g(size), table(TableBytes) {}
+
+    const BitGeometry<Words> g;
+    TranspositionTable<Words> table;
+    // Set by the calling thread when the search is to end: the helpers give up.
+    std::atomic<bool> abort{false};
+};
+
+// One thread's alpha-beta search. The calling thread's searcher has the event pump, and its
+// `stopped` comes from the host; a helper's comes from the shared stop flag.
+template <int Words>
+class Searcher {
     using Position = BitPosition<Words>;
     using Cells = BitBoard<Words>;
     using Table = TranspositionTable<Words>;
     using Bound = typename Table::Bound;
 
 public:
-    Engine(const BoardModel& model, SearchHost& host, std::int64_t& nodes, bool& stopped)
-        : g_(model.BoardSize),
-          host_(host),
-          pump_(host),
-          table_(TableBytes),
-          nodes_(nodes),
-          stopped_(stopped)
+    Searcher(SharedSearch<Words>& shared, EventPump* pump)
+        : shared_(shared), g_(shared.g), table_(shared.table), pump_(pump)
     {
     }
 
-    // Iterative deepening: each shallower search leaves its choice to be tried first by the next
-    // and fills the table with good moves for the inner nodes. Only the last one is the answer.
-    RootChoice choose(const Position& root, int depth)
-    {
-        RootChoice choice;
-        for (int d = std::min(depth, 0); d <= depth && !stopped_; ++d) {
-            const std::size_t writesBefore = table_.writes();
-            choice = searchRoot(root, d, choice.cell);
-            table_.reserve(TableGrowth * (table_.writes() - writesBefore));
-        }
-        return choice;
-    }
-
-    const BitGeometry<Words>& geometry() const { return g_; }
-
-private:
-    // Scans the root in the full-width search's order, with its progress steps, after trying
-    // `first` (when it is a move). Each move is searched with the window that tells exactly whether
-    // it beats the choice so far: a higher score, or the same score earlier in scan order.
-    RootChoice searchRoot(const Position& root, int depth, int first)
-    {
-        const Cells moves = root.legalMoves(g_);
-        RootChoice best;
-        if (first >= 0)
-            tryRootMove(root, depth, first, best);
-        ScanProgress progress(host_, depth, g_.size * g_.size);
-        for (int cell = 0; cell < g_.size * g_.size && !stopped_; ++cell) {
-            stopped_ = !progress.step();
-            if (!stopped_ && cell != first && moves.test(cell))
-                tryRootMove(root, depth, cell, best);
-        }
-        return best;
-    }
-
-    void tryRootMove(const Position& root, int depth, int cell, RootChoice& best)
+    // The score of the root move at `cell` when it beats `best`, the choice so far, or nothing.
+    // Searched with the window that tells exactly whether it does: a higher score, or the same
+    // score earlier in scan order.
+    std::optional<int> rootMoveScore(const Position& root, int depth, int cell, const RootChoice& best)
     {
         const Position next = root.play(g_, cell);
         NodeValue reply;
@@ -108,9 +109,16 @@ private:
             reply = valueAbove(next, depth - 1, floor, Infinity);
         }
         if (!stopped_ && reply.counted && -reply.score > floor)
-            best = {-reply.score, cell};
+            return -reply.score;
+        return std::nullopt;
     }
 
+    bool stopped() const { return stopped_; }
+    void stop() { stopped_ = true; }
+    std::int64_t nodes() const { return nodes_; }
+    std::size_t writes() const { return writes_; }
+
+private:
     // The value of the position a trial move made, from the side now to move. A leaf (no depth
     // left, or a full board) counts with its evaluation.
     NodeValue valueAfter(const Position& p, int depth, int alpha, int beta)
@@ -135,7 +143,7 @@ private:
     // an upper bound, at or above beta a lower bound.
     NodeValue search(const Position& p, int depth, int alpha, int beta)
     {
-        stopped_ = stopped_ || pump_.tick();
+        poll();
         const Cells moves = p.legalMoves(g_);
         if (stopped_ || !moves.any())
             return {};
@@ -145,7 +153,7 @@ private:
         if (depth < MinTableDepth)
             return bestReply(p, moves, depth, alpha, beta, -1).value;
 
-        const auto* known = table_.find(p);
+        const auto known = table_.find(p);
         if (known)
             if (const auto value = Settled(*known, depth, alpha, beta))
                 return *value;
@@ -153,6 +161,16 @@ private:
         if (!stopped_)
             remember(p, depth, alpha, beta, reply);
         return reply.value;
+    }
+
+    void poll()
+    {
+        if (pump_) {
+            stopped_ = stopped_ || pump_->tick();
+        } else if (--countdown_ <= 0) {
+            countdown_ = HelperPollNodes;
+            stopped_ = shared_.abort.load(std::memory_order_relaxed);
+        }
     }
 
     // A node's value with the move that gave it (-1 when none counted).
@@ -224,6 +242,7 @@ private:
                             : score <= alpha    ? Bound::Upper
                             : score >= beta     ? Bound::Lower
                                                 : Bound::Exact;
+        ++writes_;
         table_.store(p, depth, bound, best.value.counted ? score : 0, best.move);
     }
 
@@ -246,31 +265,216 @@ private:
         }
     };
 
-    BitGeometry<Words> g_;
-    SearchHost& host_;
-    EventPump pump_;
-    Table table_;
-    std::int64_t& nodes_;
-    bool& stopped_;
+    SharedSearch<Words>& shared_;
+    const BitGeometry<Words>& g_;
+    Table& table_;
+    EventPump* pump_;
+    int countdown_ = HelperPollNodes;
+    std::int64_t nodes_ = 0;
+    std::size_t writes_ = 0;
+    bool stopped_ = false;
 };
 
-}  // namespace
+// One search: its iterations, each a scan of the root shared out among the threads.
+template <int Words>
+class Engine {
+    using Position = BitPosition<Words>;
+    using Cells = BitBoard<Words>;
 
-int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
+public:
+    Engine(int size, SearchHost& host, int threads)
+        : shared_(size), pump_(host), main_(shared_, &pump_), threads_(threads)
+    {
+    }
+
+    const BitGeometry<Words>& geometry() const { return shared_.g; }
+
+    // The root's choice at `depth`, trying `first` (when it is a move) before the rest in scan
+    // order. `step()` runs on this thread once per root cell in scan order, before the cell's move
+    // is taken up, and answers false to stop; the move tried first has no step of its own. Each
+    // iteration leaves good moves for the inner nodes of the next in the table.
+    template <typename Step>
+    RootChoice iterate(const Position& root, int depth, int first, Step step)
+    {
+        const std::size_t writesBefore = writes();
+        RootScan scan(root, depth, first, geometry());
+        const auto advanceTo = [&](int cell) {
+            for (; scan.stepped <= cell && !main_.stopped(); ++scan.stepped)
+                if (!step())
+                    main_.stop();
+        };
+        if (!scan.order.empty()) {
+            if (scan.order.front() != first)
+                advanceTo(scan.order.front());
+            takeUp(main_, scan, 0);
+        }
+        scan.next = 1;
+        std::vector<std::jthread> helpers;
+        if (threads_ > 1 && depth >= MinParallelDepth && scan.order.size() > 2) {
+            scan.helping = threads_ - 1;
+            for (int i = 1; i < threads_; ++i)
+                helpers.emplace_back([this, &scan] { helpSearch(scan); });
+        }
+        for (int k = 0; (k = scan.next.fetch_add(1)) < scan.moves() && !main_.stopped();) {
+            if (scan.order[k] != first)
+                advanceTo(scan.order[k]);
+            takeUp(main_, scan, k);
+        }
+        advanceTo(geometry().size * geometry().size - 1);
+        waitFor(scan);
+        helpers.clear();
+        shared_.abort = false;
+        shared_.table.reserve(TableGrowth * (writes() - writesBefore));
+        return scan.best;
+    }
+
+    bool stopped() const { return main_.stopped(); }
+    std::int64_t nodes() const { return main_.nodes() + helperNodes_; }
+
+private:
+    // One scan of the root: its moves in the order they are taken up and the best choice so far.
+    struct RootScan {
+        RootScan(const Position& root, int depth, int first, const BitGeometry<Words>& g)
+            : root(root), depth(depth)
+        {
+            const Cells legal = root.legalMoves(g);
+            if (first >= 0 && legal.test(first))
+                order.push_back(first);
+            for (Cells rest = legal; rest.any();)
+                if (const int cell = rest.takeFirst(); cell != first)
+                    order.push_back(cell);
+        }
+
+        int moves() const { return static_cast<int>(order.size()); }
+
+        const Position root;
+        const int depth;
+        std::vector<int> order;
+        std::atomic<int> next{0};     // the next move to take up
+        std::atomic<int> helping{0};  // helpers still searching
+        int stepped = 0;              // root cells the progress has passed
+        std::mutex mutex;             // guards best
+        RootChoice best;
+    };
+
+    // Judges the move order[k] against the choice so far, and makes it the choice if it beats it.
+    static void takeUp(Searcher<Words>& searcher, RootScan& scan, int k)
+    {
+        const int cell = scan.order[k];
+        RootChoice known;
+        {
+            const std::scoped_lock lock(scan.mutex);
+            known = scan.best;
+        }
+        const std::optional<int> score = searcher.rootMoveScore(scan.root, scan.depth, cell, known);
+        if (!score)
+            return;
+        const std::scoped_lock lock(scan.mutex);
+        if (scan.best.beatenBy(*score, cell))
+            scan.best = {*score, cell};
+    }
+
+    // A helper thread: takes up moves until none is left or the search ends.
+    void helpSearch(RootScan& scan)
+    {
+        Searcher<Words> helper(shared_, nullptr);
+        for (int k = 0; (k = scan.next.fetch_add(1)) < scan.moves() && !helper.stopped();)
+            takeUp(helper, scan, k);
+        {
+            const std::scoped_lock lock(scan.mutex);
+            helperNodes_ += helper.nodes();
+            helperWrites_ += helper.writes();
+        }
+        --scan.helping;
+    }
+
+    // Keeps the window alive until the helpers are done with their moves; tells them to give up
+    // when the search is to end.
+    void waitFor(RootScan& scan)
+    {
+        while (!main_.stopped() && scan.helping > 0) {
+            std::this_thread::sleep_for(HelperWait);
+            if (pump_.poll())
+                main_.stop();
+        }
+        if (main_.stopped())
+            shared_.abort = true;
+    }
+
+    std::size_t writes() const { return main_.writes() + helperWrites_; }
+
+    SharedSearch<Words> shared_;
+    EventPump pump_;
+    Searcher<Words> main_;
+    int threads_;
+    std::int64_t helperNodes_ = 0;
+    std::size_t helperWrites_ = 0;
+};
+
+// The root's choice as SearchMove answers it.
+int ChoiceScore(const RootChoice& choice, int size, char colour, int& x, int& y)
 {
-    const RootChoice choice =
-        WithBitBoardWords(model_.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
-            Engine<Words> engine(model_, host_, nodes_, stopped_);
-            return engine.choose(BitPosition<Words>::FromModel(model_, colour, engine.geometry()), depth);
-        });
     if (choice.cell < 0) {
         x = -1;
         y = -1;
         return NoMoveScore(colour);
     }
-    x = choice.cell / model_.BoardSize;
-    y = choice.cell % model_.BoardSize;
+    x = choice.cell / size;
+    y = choice.cell % size;
     return colour == Black ? choice.score : -choice.score;
+}
+
+}  // namespace
+
+int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
+{
+    const SearchResult result = Search(colour, depth, 0);
+    x = result.x;
+    y = result.y;
+    return result.score;
+}
+
+SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
+{
+    std::optional<TimedHost> timed;
+    if (seconds > 0)
+        timed.emplace(host_, seconds);
+    SearchHost& host = timed ? static_cast<SearchHost&>(*timed) : host_;
+    const int size = model_.BoardSize;
+    return WithBitBoardWords(size, [&]<int Words>(std::integral_constant<int, Words>) {
+        Engine<Words> engine(size, host, ThreadCount(threads_));
+        const auto root = BitPosition<Words>::FromModel(model_, colour, engine.geometry());
+        RootChoice choice;
+        const auto resultAt = [&](int d) {
+            SearchResult result{0, -1, -1, d};
+            result.score = ChoiceScore(choice, size, colour, result.x, result.y);
+            return result;
+        };
+        SearchResult result;
+        if (timed) {
+            result = DeepenByTime(*timed, DeepestUsefulDepth(model_), [&](int d) -> std::optional<SearchResult> {
+                choice = engine.iterate(root, d, choice.cell, [&] {
+                    timed->processPendingEvents();
+                    return !timed->stopRequested();
+                });
+                if (engine.stopped())
+                    return std::nullopt;
+                return resultAt(d);
+            });
+        } else {
+            // Each shallower iteration leaves its choice to be tried first by the next.
+            const int firstDepth = std::min(depth, 0);
+            DeepeningProgress progress(host_, firstDepth, depth, size * size);
+            for (int d = firstDepth; d <= depth && !engine.stopped(); ++d) {
+                progress.beginIteration(d);
+                choice = engine.iterate(root, d, choice.cell, [&] { return progress.step(); });
+            }
+            result = resultAt(depth);
+        }
+        nodes_ += engine.nodes();
+        stopped_ = stopped_ || (timed ? host_.stopRequested() : engine.stopped());
+        return result;
+    });
 }
 
 }  // namespace reversi

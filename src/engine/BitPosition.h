@@ -43,6 +43,8 @@ struct BitPosition {
     Cells legalMoves(const Geometry& g) const
     {
         const Cells free = empty(g);
+        if constexpr (Words == 1)
+            return Cells{{movesInOneWord(g, free.words[0])}};
         Cells moves;
         for (int d = 0; d < Geometry::UpDirections; ++d) {
             moves |= movesAlong<true>(g, d, free);
@@ -76,6 +78,10 @@ struct BitPosition {
     // where only the score after the move matters.
     int gain(const Geometry& g, int cell) const
     {
+        if constexpr (Words == 1) {
+            const Cells turned{{turnedInOneWord(g, cell)}};
+            return g.worth[cell] + 2 * worth(g, turned);
+        }
         int added = g.worth[cell];
         forEachTurned(g, cell, [&](int at) { added += 2 * g.worth[at]; });
         return added;
@@ -96,6 +102,29 @@ private:
             const Cells next = g.template step<Up>(frontier, d);
             moves |= next & free;
             frontier = next & through;
+        }
+        return moves;
+    }
+
+    // legalMoves on a board of one word: every direction's walk at once, a fixed number of steps,
+    // as many as the longest run of opposing stones an 8 x 8 board can hold.
+    std::uint64_t movesInOneWord(const Geometry& g, std::uint64_t free) const
+    {
+        constexpr int LongestRun = 6;
+        const std::uint64_t mine = own.words[0];
+        const std::uint64_t theirs = opponent.words[0];
+        std::uint64_t moves = 0;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            const int shift = g.directions[d].delta;
+            const std::uint64_t up = g.directions[d].canStep.words[0];
+            const std::uint64_t down = g.directions[d + Geometry::UpDirections].canStep.words[0];
+            std::uint64_t runUp = ((mine & up) << shift) & theirs;
+            std::uint64_t runDown = ((mine & down) >> shift) & theirs;
+            for (int i = 1; i < LongestRun; ++i) {
+                runUp |= ((runUp & up) << shift) & theirs;
+                runDown |= ((runDown & down) >> shift) & theirs;
+            }
+            moves |= (((runUp & up) << shift) | ((runDown & down) >> shift)) & free;
         }
         return moves;
     }

@@ -19,8 +19,14 @@ public:
         if (--countdown_ > 0)
             return false;
         countdown_ = NodesPerClockRead;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= next_) {
+        return poll();
+    }
+
+    // Looks at the clock now, lets pending events run when the interval has passed, and answers
+    // whether to give up.
+    bool poll()
+    {
+        if (std::chrono::steady_clock::now() >= next_) {
             host_.processPendingEvents();
             next_ = std::chrono::steady_clock::now() + Interval;
         }

@@ -2,10 +2,23 @@
 
 namespace reversi {
 
-int ProgressPercent(int scanned, int total)
+namespace {
+
+// Growth to the power `n`.
+std::int64_t BandScale(int n)
 {
-    // floor(scanned * 100 / total + 1/2), worked out exactly in integers.
-    return (200 * scanned + total) / (2 * total);
+    std::int64_t scale = 1;
+    for (int i = 0; i < n; ++i)
+        scale *= DeepeningProgress::Growth;
+    return scale;
+}
+
+}  // namespace
+
+int ProgressPercent(std::int64_t done, std::int64_t total)
+{
+    // floor(done * 100 / total + 1/2), worked out exactly in integers.
+    return static_cast<int>((200 * done + total) / (2 * total));
 }
 
 bool ScanProgress::step()
@@ -13,6 +26,31 @@ bool ScanProgress::step()
     if (host_.depthSetting() != depth_)
         return true;
     host_.showProgress(ProgressPercent(++scanned_, total_));
+    host_.processPendingEvents();
+    return !host_.stopRequested();
+}
+
+DeepeningProgress::DeepeningProgress(SearchHost& host, int firstDepth, int depth, int cells)
+    : host_(host), firstDepth_(firstDepth), depth_(depth), cells_(cells)
+{
+    for (int d = firstDepth; d <= depth; ++d)
+        total_ += BandScale(d - firstDepth) * cells;
+}
+
+void DeepeningProgress::beginIteration(int depth)
+{
+    bandStart_ = 0;
+    for (int d = firstDepth_; d < depth; ++d)
+        bandStart_ += BandScale(d - firstDepth_) * cells_;
+    bandScale_ = BandScale(depth - firstDepth_);
+    scanned_ = 0;
+}
+
+bool DeepeningProgress::step()
+{
+    if (host_.depthSetting() != depth_)
+        return true;
+    host_.showProgress(ProgressPercent(bandStart_ + bandScale_ * ++scanned_, total_));
     host_.processPendingEvents();
     return !host_.stopRequested();
 }

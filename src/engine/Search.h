@@ -2,12 +2,28 @@
 
 #include "board/Board.h"
 #include "engine/SearchHost.h"
+#include "engine/SearchLimits.h"
 
 namespace reversi {
 
-// The computer's choice of move for `colour` at `depth`, exactly as the full-width search defines
-// it: the score from Black's side with its move in (x, y), or the no-move score with (-1, -1).
-// The board is as it was on entry when it returns.
+// The computer's choice: the score from Black's side with its move in (x, y), or the no-move
+// score with (-1, -1), and the depth it was searched to.
+struct SearchResult {
+    int score = 0;
+    int x = -1;
+    int y = -1;
+    int depth = 0;  // the depth completed
+};
+
+// The computer's choice for `colour` within `limits`, exactly as the full-width search defines it
+// at the depth reported. The full-width search itself answers wherever the trial positions are to
+// be drawn or the bit boards would not follow the rules to the letter; it runs on the calling
+// thread alone. Only the calling thread calls the host. The board is as it was on entry when it
+// returns; when the host asked to stop, the result means nothing.
+SearchResult Search(BoardModel& model, SearchHost& host, char colour, const SearchLimits& limits);
+
+// The computer's choice for `colour` at `depth`, on every core: the score from Black's side with
+// its move in (x, y), or the no-move score with (-1, -1).
 int SearchMove(BoardModel& model, SearchHost& host, int depth, char colour, int& x, int& y);
 
 }  // namespace reversi

@@ -19,6 +19,8 @@ public:
     virtual void processPendingEvents() = 0;
     // True once the program is closing: a running search gives up at once.
     virtual bool stopRequested() = 0;
+    // A search by time has begun to search `depth` plies deep.
+    virtual void showSearchDepth([[maybe_unused]] int depth) {}
 };
 
 }  // namespace reversi

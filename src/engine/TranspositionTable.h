@@ -3,18 +3,27 @@
 #include "engine/BitPosition.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace reversi {
 
 // What one search has proved about the positions it met, so that a position reached again by
-// another order of moves is not searched twice: for a position (seen by the side to move), the
-// depth last searched below it, whether any move there counts, a bound on its score, and the move
-// that did best. The bounds hold for that depth alone; the move is a good first try at any depth.
-// An entry keeps the whole position, so a hit is never a stranger's result.
+// another order of moves, or by another thread, is not searched twice: for a position (seen by
+// the side to move), the depth last searched below it, whether any move there counts, a bound on
+// its score, and the move that did best. The bounds hold for that depth alone; the move is a good
+// first try at any depth. An entry keeps the whole position, so a hit is never a stranger's
+// result.
+//
+// The threads of one search share the table. Each slot is read and written whole under one of a
+// fixed set of spin locks, so a reader never sees half of another thread's entry; with few
+// threads and many slots the locks are hardly ever contended.
 template <int Words>
 class TranspositionTable {
 public:
@@ -36,8 +45,9 @@ public:
     }
 
     // Makes room for about `wanted` entries, within the byte limit, keeping those stored. The
-    // search grows the table between its iterations, as the work of the next one becomes clear,
-    // so that a small search does not pay for clearing a large table.
+    // search grows the table between its iterations, while no other thread uses it, as the work
+    // of the next one becomes clear, so that a small search does not pay for clearing a large
+    // table.
     void reserve(std::size_t wanted)
     {
         const std::size_t size = std::min(std::bit_ceil(wanted), maxEntries_);
@@ -50,24 +60,43 @@ public:
                 entries_[slot(e.position)] = e;
     }
 
-    // How many entries have been written so far.
-    std::size_t writes() const { return writes_; }
-
-    const Entry* find(const BitPosition<Words>& position) const
+    std::optional<Entry> find(const BitPosition<Words>& position)
     {
-        const Entry& e = entries_[slot(position)];
-        return e.depth >= 0 && e.position == position ? &e : nullptr;
+        const std::size_t at = slot(position);
+        Lock lock(locks_[at % LockCount]);
+        const Entry& e = entries_[at];
+        if (e.depth >= 0 && e.position == position)
+            return e;
+        return std::nullopt;
     }
 
     void store(const BitPosition<Words>& position, int depth, Bound bound, int score, int move)
     {
-        ++writes_;
-        entries_[slot(position)] = {position, static_cast<std::int16_t>(score),
-                                           static_cast<std::int16_t>(move), static_cast<std::int8_t>(depth),
-                                           bound};
+        const Entry entry{position, static_cast<std::int16_t>(score), static_cast<std::int16_t>(move),
+                          static_cast<std::int8_t>(depth), bound};
+        const std::size_t at = slot(position);
+        Lock lock(locks_[at % LockCount]);
+        entries_[at] = entry;
     }
 
 private:
+    // Holds one spin lock for its lifetime.
+    class Lock {
+    public:
+        explicit Lock(std::atomic_flag& flag) : flag_(flag)
+        {
+            while (flag_.test_and_set(std::memory_order_acquire))
+                while (flag_.test(std::memory_order_relaxed))
+                    std::this_thread::yield();
+        }
+        ~Lock() { flag_.clear(std::memory_order_release); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        std::atomic_flag& flag_;
+    };
+
     std::size_t slot(const BitPosition<Words>& position) const
     {
         std::uint64_t h = 0;
@@ -80,10 +109,11 @@ private:
     }
 
     static constexpr std::size_t InitialEntries = 1024;
+    static constexpr std::size_t LockCount = 1024;
 
     std::size_t maxEntries_;
     std::vector<Entry> entries_;
-    std::size_t writes_ = 0;
+    std::array<std::atomic_flag, LockCount> locks_{};
 };
 
 }  // namespace reversi

@@ -3,6 +3,11 @@
 #include "engine/BitPosition.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/QuietHost.h"
+#include "engine/SearchLimits.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace reversi {
 
@@ -22,6 +27,56 @@ std::int64_t CountFrom(const BitGeometry<Words>& g, const BitPosition<Words>& po
     return total;
 }
 
+// The trees below `depth` plies of trial moves, to be counted from `depth` on, and the trial moves
+// on the way to them.
+template <int Words>
+struct Frontier {
+    std::vector<BitPosition<Words>> positions;
+    std::int64_t trialMoves = 0;
+};
+
+template <int Words>
+void Expand(const BitGeometry<Words>& g, const BitPosition<Words>& position, int plies, Frontier<Words>& frontier)
+{
+    if (plies == 0) {
+        frontier.positions.push_back(position);
+        return;
+    }
+    for (BitBoard<Words> moves = position.legalMoves(g); moves.any();) {
+        const BitPosition<Words> next = position.play(g, moves.takeFirst());
+        ++frontier.trialMoves;
+        if (!next.full(g))
+            Expand(g, next, plies - 1, frontier);
+    }
+}
+
+// CountFrom on `threads` threads: the subtrees a few plies down are shared out among them.
+template <int Words>
+std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Words>& position, int depth,
+                             int threads)
+{
+    constexpr int SplitPlies = 2;
+    if (threads <= 1 || depth <= SplitPlies)
+        return CountFrom(g, position, depth);
+    Frontier<Words> frontier;
+    Expand(g, position, SplitPlies, frontier);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::int64_t> total{frontier.trialMoves};
+    const auto count = [&] {
+        std::int64_t counted = 0;
+        for (std::size_t i = 0; (i = next.fetch_add(1)) < frontier.positions.size();)
+            counted += CountFrom(g, frontier.positions[i], depth - SplitPlies);
+        total += counted;
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int i = 1; i < threads; ++i)
+            helpers.emplace_back(count);
+        count();
+    }
+    return total;
+}
+
 std::int64_t CountByFullWidthSearch(BoardModel model, int depth, char colour)
 {
     QuietHost host;
@@ -34,13 +89,13 @@ std::int64_t CountByFullWidthSearch(BoardModel model, int depth, char colour)
 
 }  // namespace
 
-std::int64_t CountTrialMoves(const BoardModel& model, int depth, char colour)
+std::int64_t CountTrialMoves(const BoardModel& model, int depth, char colour, int threads)
 {
     if (!BitRulesApply(model, colour))
         return CountByFullWidthSearch(model, depth, colour);
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
         const BitGeometry<Words> g(model.BoardSize);
-        return CountFrom(g, BitPosition<Words>::FromModel(model, colour, g), depth);
+        return CountInParallel(g, BitPosition<Words>::FromModel(model, colour, g), depth, ThreadCount(threads));
     });
 }
 

@@ -88,6 +88,14 @@ TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
         {{"count", "--size", "4", "--depth", "1", "--colour", "B", "--board", "...............?"}, "'?'"},
         {{"count", "--reference", "--size", "4", "--depth", "1", "--colour", "B", "--board", "................"},
          "--reference"},
+        {{"analyze", "--size", "4", "--colour", "B", "--board", "................"}, "--depth is required without --time"},
+        {{"analyze", "--size", "4", "--depth", "1", "--time", "1", "--colour", "B", "--board", "................"},
+         "--depth excludes --time"},
+        {{"analyze", "--reference", "--size", "4", "--time", "1", "--colour", "B", "--board", "................"},
+         "--time excludes --reference"},
+        {{"analyze", "--size", "4", "--time", "0", "--colour", "B", "--board", "................"}, "--time"},
+        {{"count", "--size", "4", "--depth", "1", "--threads", "-1", "--colour", "B", "--board", "................"},
+         "--threads"},
         {{"analyse"}, "analyse"},
         {{}, "name a command"},
         {{"show"}, "--game is required"},
@@ -99,6 +107,29 @@ TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
         EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+// The line of `analyze` on the 8 x 8 start with these options added.
+CliRun Analyze8(std::vector<std::string> options)
+{
+    std::vector<std::string> args{"analyze", "--size", "8", "--colour", "W", "--board",
+                                  "......../......../......../...WB.../...BW.../......../......../........"};
+    args.insert(args.end(), options.begin(), options.end());
+    return RunWith(args);
+}
+
+TEST(CliTest, ThreadsGiveTheSameLineAndTimePrintsTheDepthReachedWithItsLine)
+{
+    const CliRun timed = Analyze8({"--time", "0.05"});
+    ASSERT_EQ(timed.code, 0) << timed.err;
+    const auto lastBlank = timed.out.rfind(' ');
+    ASSERT_NE(lastBlank, std::string::npos) << timed.out;
+    const std::string depth = timed.out.substr(lastBlank + 1, timed.out.size() - lastBlank - 2);
+    EXPECT_GE(std::stoi(depth), 1) << timed.out;
+    const std::string line = timed.out.substr(0, lastBlank) + "\n";
+    for (const char* threads : {"1", "2", "5"})
+        EXPECT_EQ(Analyze8({"--depth", depth, "--threads", threads}).out, line) << threads;
+    EXPECT_EQ(Analyze8({"--depth", "3", "--threads", "1"}).out, Analyze8({"--depth", "3", "--reference"}).out);
 }
 
 TEST(CliTest, HelpDocumentsTheCommands)

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace reversi {
 namespace {
@@ -44,19 +46,19 @@ Outcome EntrySearch(BoardModel& model, int depth, char colour, RecordingHost& ho
     return outcome;
 }
 
-TEST(AlphaBetaSearchTest, ProgressCaptionsMatchTheFullWidthSearch)
+TEST(AlphaBetaSearchTest, OneIterationShowsTheFullWidthSearchsCaptions)
 {
+    // At depth 0 there is a single iteration, and a depth box showing another depth shows nothing.
     const struct {
         BoardModel model;
         int searchDepth;
         int depthBox;
         char colour;
     } cases[] = {
-        {StartPosition(4), 3, 3, Black},
-        {StartPosition(6), 3, 3, White},
-        {StartPosition(8), 4, 4, Black},
-        {ParseBoardText("BBBB/BBBB/BB../....", 4), 2, 2, White},  // no legal move: still every cell
-        {StartPosition(6), 3, 5, Black},                          // the box shows another depth: none
+        {StartPosition(4), 0, 0, Black},
+        {StartPosition(6), 0, 0, White},
+        {ParseBoardText("BBBB/BBBB/BB../....", 4), 0, 0, White},  // no legal move: still every cell
+        {StartPosition(6), 3, 5, Black},
     };
     for (const auto& c : cases) {
         RecordingHost reference;
@@ -65,6 +67,45 @@ TEST(AlphaBetaSearchTest, ProgressCaptionsMatchTheFullWidthSearch)
         const Outcome expected = ReferenceSearch(c.model, c.searchDepth, c.colour, reference);
         EXPECT_EQ(FastSearch(c.model, c.searchDepth, c.colour, fast), expected);
         EXPECT_EQ(fast.statuses, reference.statuses) << FormatBoardText(c.model);
+    }
+}
+
+// The caption's percentages, in order.
+std::vector<int> Percentages(const RecordingHost& host)
+{
+    std::vector<int> percents;
+    for (const std::string& status : host.statuses)
+        if (status.starts_with("progress "))
+            percents.push_back(std::stoi(status.substr(9)));
+    return percents;
+}
+
+TEST(AlphaBetaSearchTest, ProgressClimbsSteadilyOverEveryIterationFromTheFirstCell)
+{
+    const struct {
+        BoardModel model;
+        int depth;
+        char colour;
+    } cases[] = {
+        {StartPosition(4), 3, Black},
+        {StartPosition(8), 6, White},
+        {ParseBoardText("BBBB/BBBB/BB../....", 4), 2, White},  // no legal move
+        {StartPosition(20), 3, Black},
+    };
+    for (const auto& c : cases) {
+        RecordingHost host;
+        host.depth = c.depth;
+        FastSearch(c.model, c.depth, c.colour, host);
+        const std::vector<int> percents = Percentages(host);
+        const int cells = c.model.BoardSize * c.model.BoardSize;
+        // One step per root cell of every iteration, depth 0 up: the first comes before any
+        // deeper search has begun.
+        ASSERT_EQ(percents.size(), static_cast<std::size_t>((c.depth + 1) * cells)) << FormatBoardText(c.model);
+        EXPECT_TRUE(std::ranges::is_sorted(percents)) << FormatBoardText(c.model);
+        EXPECT_LE(percents.front(), 1);
+        EXPECT_EQ(percents.back(), 100);
+        // The last iteration, the costliest, has the widest band, well over half of the bar.
+        EXPECT_LT(percents[static_cast<std::size_t>(c.depth * cells)], 50);
     }
 }
 

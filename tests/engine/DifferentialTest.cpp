@@ -13,7 +13,7 @@
 #include <vector>
 
 // The fast engine and the fast trial counter against the full-width search, which defines both,
-// on random reachable positions of every size.
+// on random reachable positions of every size, with one thread and with several.
 namespace reversi {
 namespace {
 
@@ -34,19 +34,29 @@ std::vector<int> Plies(int size)
 
 int SeedsPerPly(int size) { return size <= 8 ? 4 : 2; }
 
+// Thread counts to search with: one, every core of this machine, and more threads than cores,
+// so that the threads interleave in many ways.
+constexpr int ThreadCounts[] = {1, 0, 3};
+// How many times each threaded search is made, to shake out races.
+constexpr int Repeats = 2;
+
 void ExpectSameAsFullWidth(const BoardModel& position, int depth, char colour)
 {
     QuietHost host;
     BoardModel board = position;
     FullWidthSearch reference(board, host);
     const Outcome expected = testing::Searched(reference, depth, colour);
-    AlphaBetaSearch fast(position, host);
-    const Outcome actual = testing::Searched(fast, depth, colour);
 
     const std::string where = std::to_string(position.BoardSize) + " " + FormatBoardText(position) +
                               " depth " + std::to_string(depth) + " " + colour;
-    EXPECT_EQ(actual, expected) << where;
-    EXPECT_EQ(CountTrialMoves(position, depth, colour), reference.trialMoves()) << where;
+    for (const int threads : ThreadCounts) {
+        for (int repeat = 0; repeat < (threads == 1 ? 1 : Repeats); ++repeat) {
+            AlphaBetaSearch fast(position, host, threads);
+            EXPECT_EQ(testing::Searched(fast, depth, colour), expected) << where << " threads " << threads;
+            EXPECT_EQ(CountTrialMoves(position, depth, colour, threads), reference.trialMoves())
+                << where << " threads " << threads;
+        }
+    }
 }
 
 TEST(DifferentialTest, FastEngineAndCounterMatchTheFullWidthSearchOnRandomGames)

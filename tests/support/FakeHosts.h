@@ -29,6 +29,8 @@ public:
     int draws = 0;
     int pendingEventRuns = 0;
     int gameChanges = 0;
+    // The depths a search by time began, in order.
+    std::vector<int> searchDepths;
     bool stop = false;
     // Runs whenever the host lets pending events run, as a window would run queued input.
     std::function<void()> onPendingEvents;
@@ -48,6 +50,7 @@ public:
             onPendingEvents();
     }
     bool stopRequested() override { return stop; }
+    void showSearchDepth(int depth) override { searchDepths.push_back(depth); }
     void showThinking() override { statuses.emplace_back("thinking"); }
     void showEvaluation(int score) override { evaluations.push_back(score); }
     void showResult(char result) override { statuses.push_back(ResultStatus(result)); }

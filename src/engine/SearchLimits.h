@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <thread>
+
+namespace reversi {
+
+// The deepest search the depth box and a search by time go to.
+inline constexpr int MaxSearchDepth = 20;
+
+// How long the computer may think about one move.
+//
+// With `seconds` 0 the search goes to `depth` plies exactly. With `seconds` above 0 it deepens
+// one ply at a time, from 1 up to 20, and answers with the result of the deepest depth it
+// completed within that time; depth 1 always completes, however long it takes. `threads` is how
+// many threads search at once, 0 for every core the machine has.
+struct SearchLimits {
+    int depth = 0;
+    double seconds = 0;
+    int threads = 0;
+};
+
+// How many threads `threads` means: itself, or every core the machine has for 0.
+inline int ThreadCount(int threads)
+{
+    if (threads > 0)
+        return threads;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+}  // namespace reversi

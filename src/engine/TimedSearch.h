@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/Search.h"
+#include "engine/SearchHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace reversi {
+
+// The window's host as a search by time sees it. The deadline joins the window's stop requests
+// once the first depth is under way (depth 1 always completes); the progress shown is the share
+// of the time used, on every progress step and whenever pending events run; and the depth box
+// reads as the depth being searched, so that a search's root scan shows that progress.
+class TimedHost final : public SearchHost {
+public:
+    TimedHost(SearchHost& host, double seconds)
+        : host_(host),
+          start_(Clock::now()),
+          limit_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))),
+          deadline_(start_ + limit_)
+    {
+    }
+
+    // The search of `depth` plies begins.
+    void beginDepth(int depth)
+    {
+        depth_ = depth;
+        host_.showSearchDepth(depth);
+    }
+    bool timeUp() const { return Clock::now() >= deadline_; }
+    // The search is over: the progress shows 100%.
+    void finish() { host_.showProgress(100); }
+
+    int depthSetting() override { return depth_; }
+    bool traceOn() override { return host_.traceOn(); }
+    void showProgress(int) override { showTimeUsed(); }
+    void drawBoard() override { host_.drawBoard(); }
+    void processPendingEvents() override
+    {
+        showTimeUsed();
+        host_.processPendingEvents();
+    }
+    bool stopRequested() override { return host_.stopRequested() || (depth_ > 1 && timeUp()); }
+    void showSearchDepth(int depth) override { host_.showSearchDepth(depth); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Short of 100% until the search is over.
+    void showTimeUsed()
+    {
+        const auto used = static_cast<double>((Clock::now() - start_).count());
+        const double share = limit_.count() > 0 ? used / static_cast<double>(limit_.count()) : 1;
+        host_.showProgress(std::min(99, static_cast<int>(share * 100)));
+    }
+
+    SearchHost& host_;
+    Clock::time_point start_;
+    Clock::duration limit_;
+    Clock::time_point deadline_;
+    int depth_ = 0;
+};
+
+// Searches depth 1, 2, 3, ... up to `lastDepth` (at least 1) with `searchAt(depth)`, which answers nothing when
+// it was stopped, until the time is up; answers with the result of the deepest depth completed.
+template <typename SearchAt>
+SearchResult DeepenByTime(TimedHost& host, int lastDepth, SearchAt searchAt)
+{
+    SearchResult result;
+    for (int depth = 1; depth <= std::max(lastDepth, 1); ++depth) {
+        host.beginDepth(depth);
+        const std::optional<SearchResult> searched = searchAt(depth);
+        if (!searched)
+            break;
+        result = *searched;
+        if (host.timeUp())
+            break;
+    }
+    host.finish();
+    return result;
+}
+
+// The deepest search by time worth making where the bit boards apply: from one ply short of the
+// empty cells on, every line ends on a full board and a deeper search searches the same tree.
+inline int DeepestUsefulDepth(const BoardModel& model)
+{
+    int empties = 0;
+    for (int x = 0; x < model.BoardSize; ++x)
+        for (int y = 0; y < model.BoardSize; ++y)
+            empties += model.board.at(x, y) == Empty;
+    return std::min(MaxSearchDepth, std::max(1, empties - 1));
+}
+
+}  // namespace reversi
