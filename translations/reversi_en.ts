@@ -9,10 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ScoreText</name>
+    <message>
+        <source>評估:精確 %1</source>
+        <translation>Evaluation: exact %1</translation>
+    </message>
+    <message>
+        <source>評估:%1（深度 %2）</source>
+        <translation>Evaluation: %1 (depth %2)</translation>
+    </message>
+    <message>
+        <source>評估:%1</source>
+        <translation>Evaluation: %1</translation>
+    </message>
+    <message>
+        <source>提示：%1（精確 %2）</source>
+        <translation>Hint: %1 (exact %2)</translation>
+    </message>
+    <message>
+        <source>提示：%1（評估 %2，深度 %3）</source>
+        <translation>Hint: %1 (evaluation %2, depth %3)</translation>
+    </message>
+    <message>
+        <source>提示：%1（評估 %2）</source>
+        <translation>Hint: %1 (evaluation %2)</translation>
+    </message>
+</context>
+<context>
     <name>SocketErrorText</name>
     <message>
         <source>沒有對方主機的位址：請在「對方主機IP」欄填入 Server 的 IP 位址或主機名稱，再按一次「電腦對戰(Client)」。</source>
-        <translation>No partner address: type the server's IP address or host name into “Partner's IP” and press “Computer match (Client)” again.</translation>
+        <translation>No partner address: type the server&apos;s IP address or host name into “Partner&apos;s IP” and press “Computer match (Client)” again.</translation>
     </message>
     <message>
         <source>已經連著 %1，不能改連 %2：目前的連線還在。要連別台主機，請等 Server 結束這個連線（Server 再按一次「電腦對戰(Server)」）後再試。</source>
@@ -56,7 +83,7 @@
     </message>
     <message>
         <source>連接埠 %1 上的連線太多，系統資源用完了，暫時無法接受新的連線。</source>
-        <translation>Too many connections on port %1: the system's resources are used up, so no new connection can be accepted for now. </translation>
+        <translation>Too many connections on port %1: the system&apos;s resources are used up, so no new connection can be accepted for now. </translation>
     </message>
     <message>
         <source>無法接受連接埠 %1 上的新連線。</source>
@@ -64,7 +91,7 @@
     </message>
     <message>
         <source>找不到主機 %1（%2）。請檢查「對方主機IP」欄裡的位址。</source>
-        <translation>Cannot find the host %1 (%2). Please check the address in “Partner's IP”.</translation>
+        <translation>Cannot find the host %1 (%2). Please check the address in “Partner&apos;s IP”.</translation>
     </message>
     <message>
         <source>無法連上 %1 的連接埠 %2（%3）。請確認對方已按下「電腦對戰(Server)」，而且兩邊用同一個連接埠。</source>
@@ -127,10 +154,6 @@
     <message>
         <source>這一局已經結束：請按「產生空白盤面」開始新的一局。</source>
         <translation>This game is over: press “New board” to start a new one.</translation>
-    </message>
-    <message>
-        <source>提示：%1（評估 %2）</source>
-        <translation>Hint: %1 (evaluation %2)</translation>
     </message>
     <message>
         <source>提示：電腦找不到可下的棋步。</source>
@@ -238,10 +261,6 @@
     <message>
         <source>電腦思考 %1%</source>
         <translation>Thinking %1%</translation>
-    </message>
-    <message>
-        <source>評估:%1</source>
-        <translation>Evaluation: %1</translation>
     </message>
     <message>
         <source>黑勝</source>
@@ -401,6 +420,42 @@
     <message>
         <source>輪到你下</source>
         <translation>Your move</translation>
+    </message>
+    <message>
+        <source>思考時間(&amp;T)…</source>
+        <translation>&amp;Time per move…</translation>
+    </message>
+    <message>
+        <source>完美終盤(&amp;E)…</source>
+        <translation>Perfect &amp;endgame…</translation>
+    </message>
+    <message>
+        <source>電腦，每步 %1 秒</source>
+        <translation>computer, %1 s per move</translation>
+    </message>
+    <message>
+        <source>，完美終盤 %1 空格</source>
+        <translation>, perfect endgame from %1 empty cells</translation>
+    </message>
+    <message>
+        <source>思考時間</source>
+        <translation>Time per move</translation>
+    </message>
+    <message>
+        <source>電腦每一步思考的秒數（0：依搜尋深度）：</source>
+        <translation>Seconds the computer thinks per move (0: the depth decides):</translation>
+    </message>
+    <message>
+        <source>完美終盤</source>
+        <translation>Perfect endgame</translation>
+    </message>
+    <message>
+        <source>剩下幾個空格時電腦改以精確計算下完（0：不使用）：</source>
+        <translation>Empty cells from which the computer plays a perfect endgame (0: never):</translation>
+    </message>
+    <message>
+        <source>電腦思考 %1%（深度 %2）</source>
+        <translation>Thinking %1% (depth %2)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/MoveScore.h"
 #include "board/Side.h"
 
 #include <deque>
@@ -19,8 +20,8 @@ struct Move {
     char colour = Black;
     int x = -1;
     int y = -1;
-    // The computer's score of the move, from Black's side, when the computer chose it.
-    std::optional<int> score;
+    // The computer's judgement of the move, when the computer chose it.
+    std::optional<MoveScore> score;
     Player player = Player::Person;
 
     static Move Pass(char colour, Player player = Player::Person) { return {colour, -1, -1, std::nullopt, player}; }

@@ -138,7 +138,9 @@ public:
     void processPendingEvents() override {}
     bool stopRequested() override { return queue_.stopRequested(); }
     void showThinking() override {}
-    void showEvaluation(int) override {}
+    // The session decides itself when to solve exactly, so the computer's turn only searches.
+    ComputerSettings computerSettings() override { return {}; }
+    void showEvaluation(const MoveScore&) override {}
     void showResult(char) override {}
     void showTurn(Side) override {}
     void showPass(Side) override {}
@@ -236,7 +238,7 @@ public:
         const ComputerChoice choice = ChooseComputerMove(scratch, host_, colour);
         if (host_.stopRequested())
             return std::nullopt;
-        return JudgedMove{choice.x, choice.y, MoverScore(choice.score, colour), false};
+        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false};
     }
 
     // Every legal move of `colour` with its own value, best first; among equals, and among the moves

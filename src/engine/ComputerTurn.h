@@ -1,18 +1,33 @@
 #pragma once
 
 #include "board/Game.h"
+#include "board/MoveScore.h"
 #include "board/Side.h"
 #include "engine/SearchHost.h"
 
 namespace reversi {
+
+// How the computer plays besides the depth box.
+struct ComputerSettings {
+    // Seconds per move: above 0 the search deepens until the time is up, and the depth box is not
+    // read for the depth; 0 leaves the depth box in charge.
+    double secondsPerMove = 0;
+    // Threads for the search and the solver; 0: every core of the machine.
+    int threads = 0;
+    // From this many empty cells on (1 and more), the computer plays the exact solver's best move;
+    // 0: never.
+    int exactEmpties = 0;
+};
 
 // What the computer's turn needs from the window besides what its search needs.
 class TurnHost : public SearchHost {
 public:
     // The computer has begun to think about its move.
     virtual void showThinking() = 0;
-    // The score of the move just chosen, from Black's side, for the evaluation display.
-    virtual void showEvaluation(int score) = 0;
+    // How the computer plays besides the depth box, read at the start of every choice.
+    virtual ComputerSettings computerSettings() = 0;
+    // The score of the move just chosen, for the evaluation display.
+    virtual void showEvaluation(const MoveScore& score) = 0;
     // The status line for a decided board: Black, White (the winner) or Draw.
     virtual void showResult(char result) = 0;
     // The status line for a board still in play: `side` is to move.
@@ -29,9 +44,9 @@ public:
     virtual void pause(int milliseconds) = 0;
 };
 
-// The move the computer chooses, with its score from Black's side; (-1, -1) when it chooses none.
+// The move the computer chooses, with its score; (-1, -1) when it chooses none.
 struct ComputerChoice {
-    int score = 0;
+    MoveScore score;
     int x = -1;
     int y = -1;
     // The search counted no move and the choice is the one of depth 0.
@@ -40,8 +55,13 @@ struct ComputerChoice {
     bool chosen() const { return x != -1; }
 };
 
-// The computer's choice for `colour` on `model` at the depth the host's depth box shows, as its
-// turn would make it; shows progress as a search does. The board is as it was when it returns.
+// The computer's choice for `colour` on `model` as its turn would make it; shows progress as a search
+// does. The board is as it was when it returns.
+//
+// With few enough empty cells (ComputerSettings::exactEmpties) the choice is the exact solver's:
+// the move that reaches the best final disc difference against perfect play, first in scan order
+// among equals. Otherwise it is the search's, at the depth the host's depth box shows or, thinking by
+// time, at the deepest depth completed in time.
 //
 // The search counts no move after which the opponent has no reply, so it can choose nothing
 // while moves are legal. A player who can move must move: the choice is then the search's at

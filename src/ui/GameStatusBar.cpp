@@ -1,6 +1,7 @@
 #include "ui/GameStatusBar.h"
 
 #include "board/Rules.h"
+#include "ui/ScoreText.h"
 
 #include <QLabel>
 
@@ -55,9 +56,9 @@ void GameStatusBar::showGameOver()
     display(tr("這一局已經結束：請按「產生空白盤面」開始新的一局。"));
 }
 
-void GameStatusBar::showHint(const QString& cell, int score)
+void GameStatusBar::showHint(const QString& cell, const MoveScore& score)
 {
-    message_->setText(tr("提示：%1（評估 %2）").arg(cell).arg(score));
+    message_->setText(ScoreText::hint(cell, score));
 }
 
 void GameStatusBar::showShallowChoice()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/MoveScore.h"
 #include "board/Side.h"
 
 #include <QStatusBar>
@@ -31,7 +32,7 @@ public:
     // passes that led there.
     void showResult(char result, int blackStones, int whiteStones);
     void showGameOver();
-    void showHint(const QString& cell, int score);
+    void showHint(const QString& cell, const MoveScore& score);
     // The computer moves although its search counted none of its moves; noted as a pass is.
     void showShallowChoice();
     void showPartnerLeft();

@@ -33,6 +33,8 @@ QString HeadlessPlatform::fileToOpen(QWidget*, const QString&) { return {}; }
 
 QString HeadlessPlatform::fileToSave(QWidget*, const QString&, const QString&) { return {}; }
 
+std::optional<double> HeadlessPlatform::askNumber(QWidget*, const NumberQuestion&) { return std::nullopt; }
+
 void HeadlessPlatform::showError(QWidget*, const QString& text) { PrintLine(stderr, text); }
 
 }  // namespace reversi

@@ -15,6 +15,7 @@ public:
     bool ask(QWidget* parent, const QString& text) override;
     QString fileToOpen(QWidget* parent, const QString& filter) override;
     QString fileToSave(QWidget* parent, const QString& filter, const QString& suggested) override;
+    std::optional<double> askNumber(QWidget* parent, const NumberQuestion& question) override;
     void showError(QWidget* parent, const QString& text) override;
 };
 

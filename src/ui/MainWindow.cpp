@@ -14,6 +14,7 @@
 #include "ui/GameStatusBar.h"
 #include "ui/MoveListDock.h"
 #include "ui/Platform.h"
+#include "ui/ScoreText.h"
 #include "ui/Settings.h"
 #include "ui/SocketErrorText.h"
 
@@ -176,6 +177,11 @@ void MainWindow::createMenus()
     redoAction_->setShortcuts(KeysFor(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     hintAction_ = game->addAction(tr("提示(&H)"), QKeySequence(Qt::Key_H), this, &MainWindow::onHint);
     game->addSeparator();
+    timePerMoveAction_ = game->addAction(tr("思考時間(&T)…"), this, &MainWindow::onTimePerMove);
+    timePerMoveAction_->setObjectName(QStringLiteral("timePerMoveAction"));
+    exactEndgameAction_ = game->addAction(tr("完美終盤(&E)…"), this, &MainWindow::onExactEndgame);
+    exactEndgameAction_->setObjectName(QStringLiteral("exactEndgameAction"));
+    game->addSeparator();
     personPlaysAction_ = game->addAction(tr("由我下網路對戰(&I)"));
     personPlaysAction_->setCheckable(true);
     personPlaysAction_->setObjectName(QStringLiteral("personPlaysAction"));
@@ -306,6 +312,8 @@ void MainWindow::loadSettings()
     lastMoveAction_->setChecked(settings_->markLastMove());
     moveList_->setVisible(settings_->showMoveList());
     personPlaysAction_->setChecked(settings_->personPlaysMatch());
+    computer_.secondsPerMove = settings_->secondsPerMove();
+    computer_.exactEmpties = settings_->exactEmpties();
 }
 
 void MainWindow::saveSettings()
@@ -321,9 +329,17 @@ void MainWindow::saveSettings()
     settings_->setMarkLastMove(lastMoveAction_->isChecked());
     settings_->setShowMoveList(moveList_->isVisible());
     settings_->setPersonPlaysMatch(personPlaysAction_->isChecked());
+    settings_->setSecondsPerMove(computer_.secondsPerMove);
+    settings_->setExactEmpties(computer_.exactEmpties);
     settings_->setWindowPosition(pos());
     settings_->sync();
 }
+
+void MainWindow::setSecondsPerMove(double seconds) { computer_.secondsPerMove = seconds; }
+
+void MainWindow::setExactEmpties(int empties) { computer_.exactEmpties = empties; }
+
+void MainWindow::setThreads(int threads) { computer_.threads = threads; }
 
 void MainWindow::setPort(quint16 port)
 {
@@ -668,12 +684,22 @@ QString MainWindow::playerNames(char colour) const
         if (move.colour != colour || move.isPass())
             continue;
         const QString name = move.player == Player::Person     ? tr("玩家")
-                             : move.player == Player::Computer ? tr("電腦，深度 %1").arg(depthBox_->currentValue())
+                             : move.player == Player::Computer ? computerName()
                                                                : partnerAddress_;
         if (!names.contains(name))
             names.append(name);
     }
     return names.join(QStringLiteral(" + "));
+}
+
+// The computer as a record names it: by its depth or its time per move, and its perfect endgame.
+QString MainWindow::computerName() const
+{
+    QString name = computer_.secondsPerMove > 0 ? tr("電腦，每步 %1 秒").arg(computer_.secondsPerMove)
+                                                : tr("電腦，深度 %1").arg(depthBox_->currentValue());
+    if (computer_.exactEmpties > 0)
+        name += tr("，完美終盤 %1 空格").arg(computer_.exactEmpties);
+    return name;
 }
 
 // The moves as one line (d3c5f6...), or as a GGF record for a game that began from a position of
@@ -752,6 +778,26 @@ void MainWindow::onHint()
         statusBar_->showNoHint();
     }
     paintBoard();
+}
+
+// The thinking time per move: 0 leaves the depth box in charge.
+void MainWindow::onTimePerMove()
+{
+    const std::optional<double> seconds = platform_.askNumber(
+        this, {tr("思考時間"), tr("電腦每一步思考的秒數（0：依搜尋深度）："), computer_.secondsPerMove, 0,
+               Settings::MaxSecondsPerMove, Settings::SecondsDecimals});
+    if (seconds)
+        setSecondsPerMove(*seconds);
+}
+
+// The number of empty cells from which the computer plays a perfect endgame: 0 never does.
+void MainWindow::onExactEndgame()
+{
+    const std::optional<double> empties = platform_.askNumber(
+        this, {tr("完美終盤"), tr("剩下幾個空格時電腦改以精確計算下完（0：不使用）："), double(computer_.exactEmpties), 0,
+               double(Settings::MaxExactEmpties), 0});
+    if (empties)
+        setExactEmpties(static_cast<int>(*empties));
 }
 
 void MainWindow::onAbout()
@@ -870,6 +916,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::beginMove()
 {
     moveRunning_ = true;
+    searchDepth_ = 0;
     statusBar_->clearNotes();
     boardView_->setCursor(Qt::BusyCursor);
     updateActions();
@@ -908,6 +955,8 @@ void MainWindow::updateActions()
     undoAction_->setEnabled(undoable && game_.canGoBack());
     redoAction_->setEnabled(undoable && game_.canGoForward());
     hintAction_->setEnabled(idle && game_.board().BoardSize > 0 && BoardResult(game_.board()) == Undecided);
+    timePerMoveAction_->setEnabled(idle);
+    exactEndgameAction_->setEnabled(idle);
 }
 
 // A partner is connected: the game belongs to the match.
@@ -927,7 +976,9 @@ bool MainWindow::traceOn() { return traceBox_->isChecked(); }
 
 void MainWindow::showProgress(int percent)
 {
-    const QString caption = tr("電腦思考 %1%").arg(percent);
+    // Thinking by time, the caption names the depth the search has reached.
+    const QString caption = searchDepth_ > 0 ? tr("電腦思考 %1%（深度 %2）").arg(percent).arg(searchDepth_)
+                                             : tr("電腦思考 %1%").arg(percent);
     setWindowTitle(caption);
     emit progressChanged(caption);
 }
@@ -938,10 +989,11 @@ void MainWindow::processPendingEvents() { platform_.processPendingEvents(); }
 
 bool MainWindow::stopRequested() { return closing_; }
 
-void MainWindow::showEvaluation(int score)
-{
-    showEvaluationText(tr("評估:%1").arg(score));
-}
+void MainWindow::showSearchDepth(int depth) { searchDepth_ = depth; }
+
+ComputerSettings MainWindow::computerSettings() { return computer_; }
+
+void MainWindow::showEvaluation(const MoveScore& score) { showEvaluationText(ScoreText::evaluation(score)); }
 
 // The evaluation display grows with its text, as the design's label does. It stands at the right
 // edge of the panel, so a text that needs more room (an English one, a long score) widens the

@@ -65,6 +65,11 @@ public:
     quint16 port() const;
     void setDepth(int depth);
     int depth() const;
+    // Thinking time per move (0: the depth box decides), the perfect endgame's empty cells (0: none)
+    // and the threads of the search (0: every core), as the menu or the command line sets them.
+    void setSecondsPerMove(double seconds);
+    void setExactEmpties(int empties);
+    void setThreads(int threads);
     // A new board of `size`, as typing the size and pressing the new-board button does.
     void startNewBoardOfSize(int size);
     // Where the server listens from its next start on.
@@ -120,6 +125,8 @@ private:
     void onUndo();
     void onRedo();
     void onHint();
+    void onTimePerMove();
+    void onExactEndgame();
     void onAbout();
     void onOpen();
     void onSave();
@@ -131,6 +138,7 @@ private:
     bool mayDropLaterMoves();
     void beginNewGame();
     QString playerNames(char colour) const;
+    QString computerName() const;
     void onConnectedToServer();
     void onClientAccepted(const std::shared_ptr<SocketConnection>& socket);
     void onClientReceived(const std::shared_ptr<SocketConnection>& socket, const QByteArray& text);
@@ -167,7 +175,9 @@ private:
     void drawBoard() override;
     void processPendingEvents() override;
     bool stopRequested() override;
-    void showEvaluation(int score) override;
+    void showSearchDepth(int depth) override;
+    ComputerSettings computerSettings() override;
+    void showEvaluation(const MoveScore& score) override;
     void showResult(char result) override;
     void showTurn(Side side) override;
     void showThinking() override;
@@ -232,9 +242,15 @@ private:
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* hintAction_;
+    QAction* timePerMoveAction_;
+    QAction* exactEndgameAction_;
     QAction* personPlaysAction_;
     QAction* legalMovesAction_;
     QAction* lastMoveAction_;
+
+    ComputerSettings computer_;
+    // The depth the search thinking by time has reached in the running move; 0 otherwise.
+    int searchDepth_ = 0;
 
     // Socket events that came while a move ran, in their order.
     std::deque<std::function<void()>> heldEvents_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QThread>
 
 namespace reversi {
@@ -35,6 +36,14 @@ QString Platform::fileToOpen(QWidget* parent, const QString& filter)
 QString Platform::fileToSave(QWidget* parent, const QString& filter, const QString& suggested)
 {
     return QFileDialog::getSaveFileName(parent, {}, suggested, filter);
+}
+
+std::optional<double> Platform::askNumber(QWidget* parent, const NumberQuestion& question)
+{
+    bool accepted = false;
+    const double number = QInputDialog::getDouble(parent, question.title, question.label, question.value,
+                                                  question.minimum, question.maximum, question.decimals, &accepted);
+    return accepted ? std::optional(number) : std::nullopt;
 }
 
 void Platform::showAbout(QWidget* parent, const QString& title, const QString& text)

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 class QString;
 class QWidget;
 
@@ -30,6 +32,17 @@ public:
     // The file dialogs: the file the person chose, or an empty text when they cancelled.
     virtual QString fileToOpen(QWidget* parent, const QString& filter);
     virtual QString fileToSave(QWidget* parent, const QString& filter, const QString& suggested);
+    // A number the person types in a dialog, `value` to start with, within minimum..maximum with
+    // `decimals` places; nothing when they cancel.
+    struct NumberQuestion {
+        QString title;
+        QString label;
+        double value = 0;
+        double minimum = 0;
+        double maximum = 0;
+        int decimals = 0;
+    };
+    virtual std::optional<double> askNumber(QWidget* parent, const NumberQuestion& question);
     // The program's About box, with its icon; returns when the person has closed it.
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
     // Shows the text of a failure with an error icon; the program goes on at once. Failures that

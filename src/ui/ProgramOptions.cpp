@@ -1,5 +1,7 @@
 #include "ui/ProgramOptions.h"
 
+#include "ui/Settings.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -8,6 +10,7 @@ namespace reversi {
 namespace {
 
 constexpr int UsageError = 2;
+constexpr int MaxThreads = 64;
 const QString ProgramName = QStringLiteral("reversi");
 
 std::optional<int> IntegerIn(const QString& text, int minimum, int maximum)
@@ -15,6 +18,15 @@ std::optional<int> IntegerIn(const QString& text, int minimum, int maximum)
     bool isNumber = false;
     const int value = text.toInt(&isNumber);
     if (!isNumber || value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> NumberIn(const QString& text, double minimum, double maximum)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber || !(value >= minimum && value <= maximum))
         return std::nullopt;
     return value;
 }
@@ -64,6 +76,17 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
                "port");
     const QCommandLineOption size = Option("size", "Board size, 4..20.", "n");
     const QCommandLineOption depth = Option("depth", "Search depth, 0..20.", "d");
+    const QCommandLineOption time =
+        Option("time", "Seconds the computer thinks per move, 0..3600: it searches deeper and deeper and plays "
+                       "the move of the deepest depth completed. 0 (the default, or the time used last): "
+                       "the depth decides.",
+               "seconds");
+    const QCommandLineOption endgame =
+        Option("endgame", "From <n> empty cells on the computer plays a perfect endgame, solved exactly, "
+                          "0..40. 0 (the default, or the number used last): never.",
+               "n");
+    const QCommandLineOption threads =
+        Option("threads", "Threads of the computer's search, 1..64. Default: every core of the machine.", "n");
     const QCommandLineOption lang =
         Option("lang", "Language of the window: zh_TW (Traditional Chinese) or en (English). Default: from the "
                        "locale (LANGUAGE, LC_ALL, LANG).",
@@ -72,7 +95,7 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         Option("record", "Keep every game of the run in <file>, one GGF record after another, rewritten "
                          "whole after every move.",
                "file");
-    parser.addOptions({headless, verbose, server, client, listen, port, size, depth, lang, record});
+    parser.addOptions({headless, verbose, server, client, listen, port, size, depth, time, endgame, threads, lang, record});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A game record (GGF) to open."),
                                  QStringLiteral("[file.ggf]"));
 
@@ -115,6 +138,12 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         return fail(QStringLiteral("--size takes a number from 4 to 20."));
     if (parser.isSet(depth) && !(options.depth = IntegerIn(parser.value(depth), 0, 20)))
         return fail(QStringLiteral("--depth takes a number from 0 to 20."));
+    if (parser.isSet(time) && !(options.secondsPerMove = NumberIn(parser.value(time), 0, Settings::MaxSecondsPerMove)))
+        return fail(QStringLiteral("--time takes a number of seconds from 0 to 3600."));
+    if (parser.isSet(endgame) && !(options.exactEmpties = IntegerIn(parser.value(endgame), 0, Settings::MaxExactEmpties)))
+        return fail(QStringLiteral("--endgame takes a number of empty cells from 0 to 40."));
+    if (parser.isSet(threads) && !(options.threads = IntegerIn(parser.value(threads), 1, MaxThreads)))
+        return fail(QStringLiteral("--threads takes a number from 1 to 64."));
     if (parser.isSet(lang) && !(options.language = LanguageNamed(parser.value(lang))))
         return fail(QStringLiteral("--lang takes zh_TW or en."));
     return options;

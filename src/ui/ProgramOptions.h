@@ -25,6 +25,10 @@ struct ProgramOptions {
     std::optional<int> port;
     std::optional<int> size;
     std::optional<int> depth;
+    // The computer's thinking time per move, the perfect endgame's empty cells, the search's threads.
+    std::optional<double> secondsPerMove;
+    std::optional<int> exactEmpties;
+    std::optional<int> threads;
     // The window's language when --lang names one; otherwise the locale's.
     std::optional<Language> language;
     // A game record to open at start.

@@ -28,6 +28,13 @@ int Settings::integer(const char* key, int fallback, int minimum, int maximum) c
     return isNumber && value >= minimum && value <= maximum ? value : fallback;
 }
 
+double Settings::number(const char* key, double fallback, double minimum, double maximum) const
+{
+    bool isNumber = false;
+    const double value = settings_->value(QLatin1String(key)).toString().toDouble(&isNumber);
+    return isNumber && value >= minimum && value <= maximum ? value : fallback;
+}
+
 bool Settings::flag(const char* key, bool fallback) const
 {
     const QString value = settings_->value(QLatin1String(key)).toString();
@@ -65,6 +72,12 @@ void Settings::setMarkLastMove(bool on) { settings_->setValue(QStringLiteral("vi
 
 bool Settings::showMoveList() const { return flag("view/moveList", false); }
 void Settings::setShowMoveList(bool on) { settings_->setValue(QStringLiteral("view/moveList"), on); }
+
+double Settings::secondsPerMove() const { return number("computer/secondsPerMove", 0, 0, MaxSecondsPerMove); }
+void Settings::setSecondsPerMove(double seconds) { settings_->setValue(QStringLiteral("computer/secondsPerMove"), seconds); }
+
+int Settings::exactEmpties() const { return integer("computer/exactEmpties", 0, 0, MaxExactEmpties); }
+void Settings::setExactEmpties(int empties) { settings_->setValue(QStringLiteral("computer/exactEmpties"), empties); }
 
 bool Settings::personPlaysMatch() const { return flag("network/personPlays", false); }
 void Settings::setPersonPlaysMatch(bool on) { settings_->setValue(QStringLiteral("network/personPlays"), on); }

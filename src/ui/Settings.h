@@ -14,6 +14,13 @@ namespace reversi {
 // stops the program.
 class Settings {
 public:
+    // The computer's thinking time per move is 0 (the depth box decides) up to an hour, in tenths of
+    // a second; the perfect endgame starts at 0 (never) up to 40 empty cells, already far beyond
+    // what the solver finishes in minutes.
+    static constexpr double MaxSecondsPerMove = 3600;
+    static constexpr int SecondsDecimals = 1;
+    static constexpr int MaxExactEmpties = 40;
+
     // The user's settings in the usual place (QSettings with the application's names).
     Settings();
     // Settings kept in the INI file at `path`, for tests.
@@ -35,6 +42,10 @@ public:
     void setMarkLastMove(bool on);
     bool showMoveList() const;
     void setShowMoveList(bool on);
+    double secondsPerMove() const;
+    void setSecondsPerMove(double seconds);
+    int exactEmpties() const;
+    void setExactEmpties(int empties);
     bool personPlaysMatch() const;
     void setPersonPlaysMatch(bool on);
     // Where the window stood; nothing before the first run.
@@ -47,6 +58,7 @@ public:
 private:
     int integer(const char* key, int fallback, int minimum, int maximum) const;
     bool flag(const char* key, bool fallback) const;
+    double number(const char* key, double fallback, double minimum, double maximum) const;
 
     std::unique_ptr<QSettings> settings_;
 };

@@ -50,6 +50,12 @@ void Configure(const ProgramOptions& options, reversi::MainWindow& window)
         window.startNewBoardOfSize(*options.size);
     if (options.depth)
         window.setDepth(*options.depth);
+    if (options.secondsPerMove)
+        window.setSecondsPerMove(*options.secondsPerMove);
+    if (options.exactEmpties)
+        window.setExactEmpties(*options.exactEmpties);
+    if (options.threads)
+        window.setThreads(*options.threads);
 }
 
 // Starts the role the options name, as its button would.

@@ -2,6 +2,9 @@
 #include "board/Game.h"
 #include "board/Rules.h"
 #include "engine/ComputerTurn.h"
+#include "engine/ExactSolver.h"
+#include "engine/QuietHost.h"
+#include "engine/Search.h"
 #include "support/FakeHosts.h"
 #include "support/Positions.h"
 
@@ -13,6 +16,7 @@
 namespace reversi {
 namespace {
 
+using testing::RandomGame;
 using testing::RecordingHost;
 using testing::ResultStatus;
 using testing::StartPosition;
@@ -27,13 +31,13 @@ TEST(ComputerTurnTest, PlaysTheOpeningShowsItsScoreAndHandsOver)
     EXPECT_EQ(x, 1);
     EXPECT_EQ(y, 3);
     EXPECT_EQ(FormatBoardText(game.board()), "....../....../..BW../.BBB../....../......");
-    EXPECT_EQ(host.evaluations, std::vector<int>{8});
+    EXPECT_EQ(host.evaluations, std::vector<MoveScore>{MoveScore::Searched(8)});
     EXPECT_EQ(game.sideToMove(), Side::White);
     EXPECT_EQ(host.gameChanges, 1);
     EXPECT_EQ(host.statuses.back(), TurnStatus(Side::White));
     EXPECT_EQ(host.pauses, (std::vector<int>{100, 100, 100, 100}));
     EXPECT_EQ(host.draws, 4);
-    EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 1, 3, 8, Player::Computer}}));
+    EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 1, 3, MoveScore::Searched(8), Player::Computer}}));
     EXPECT_EQ(host.statuses.front(), "thinking");
 }
 
@@ -99,9 +103,9 @@ TEST(ComputerTurnTest, MovesThatEachLeaveNoReplyGiveTheDepthZeroChoice)
         ComputerMove(game, host, x, y);
         EXPECT_EQ(x, 2);
         EXPECT_EQ(y, 0);
-        EXPECT_EQ(host.evaluations, std::vector<int>{13});
+        EXPECT_EQ(host.evaluations, std::vector<MoveScore>{MoveScore::Searched(13)});
         EXPECT_NE(std::ranges::find(host.statuses, "shallow choice"), host.statuses.end());
-        EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 2, 0, 13, Player::Computer}}));
+        EXPECT_EQ(game.moves(), (std::vector<Move>{{Black, 2, 0, MoveScore::Searched(13), Player::Computer}}));
     }
     // The search's own choice needs no fallback.
     Game game(StartPosition(6), Side::Black);
@@ -136,6 +140,87 @@ TEST(ComputerTurnTest, MoveThatFillsTheBoardShowsTheResultAndStillHandsOver)
     EXPECT_EQ(BoardResult(game.board()), Black);
     EXPECT_EQ(host.statuses.back(), ResultStatus(Black));
     EXPECT_EQ(game.sideToMove(), Side::White);
+}
+
+int EmptyCells(const BoardModel& model)
+{
+    return model.BoardSize * model.BoardSize - CountStones(model).black - CountStones(model).white;
+}
+
+// Endgames of 8 x 8 games with 6 to 10 empty cells, with a side that can move there.
+struct Endgame {
+    BoardModel model;
+    char colour;
+};
+std::vector<Endgame> Endgames()
+{
+    std::vector<Endgame> endgames;
+    for (std::uint32_t seed = 1; endgames.size() < 8; ++seed) {
+        const BoardModel model = RandomGame(8, seed, 50 + static_cast<int>(seed % 5));
+        for (const char colour : {Black, White})
+            if (EmptyCells(model) >= 6 && HasLegalMove(model, colour))
+                endgames.push_back({model, colour});
+    }
+    return endgames;
+}
+
+TEST(ComputerTurnTest, PerfectEndgameTakesTheSolversMoveOnceTheEmptyCellsAreFewEnough)
+{
+    for (const Endgame& endgame : Endgames()) {
+        BoardModel model = endgame.model;
+        QuietHost quiet;
+        const ExactResult solved = SolveExactly(model, endgame.colour, quiet, {});
+        RecordingHost host;
+        host.computer.exactEmpties = EmptyCells(model);
+        const ComputerChoice choice = ChooseComputerMove(model, host, endgame.colour);
+        EXPECT_EQ(choice.x, solved.x);
+        EXPECT_EQ(choice.y, solved.y);
+        // The evaluation display speaks from Black's side, as it does for the search.
+        EXPECT_EQ(choice.score, MoveScore::Exact(endgame.colour == Black ? solved.score : -solved.score));
+        EXPECT_EQ(model, endgame.model);
+    }
+}
+
+TEST(ComputerTurnTest, WithTooManyEmptyCellsOrTheEndgameOffTheSearchChooses)
+{
+    for (const Endgame& endgame : Endgames()) {
+        for (const int exactEmpties : {0, EmptyCells(endgame.model) - 1}) {
+            BoardModel model = endgame.model;
+            RecordingHost host;
+            host.depth = 3;
+            host.computer.exactEmpties = exactEmpties;
+            const ComputerChoice choice = ChooseComputerMove(model, host, endgame.colour);
+            QuietHost quiet;
+            int x = -1, y = -1;
+            const int score = SearchMove(model, quiet, 3, endgame.colour, x, y);
+            if (x == -1)
+                continue;  // the search counted no move: the depth-0 choice, tested above
+            EXPECT_EQ(choice.score, MoveScore::Searched(score));
+            EXPECT_EQ(choice.x, x);
+            EXPECT_EQ(choice.y, y);
+        }
+    }
+}
+
+TEST(ComputerTurnTest, ThinkingByTimeGivesTheSearchOfTheDepthItReached)
+{
+    for (const std::uint32_t seed : {3u, 4u}) {
+        BoardModel model = RandomGame(8, seed, 20);
+        ASSERT_TRUE(HasLegalMove(model, Black));
+        RecordingHost host;
+        host.computer.secondsPerMove = 0.05;
+        host.depth = 0;
+        const ComputerChoice choice = ChooseComputerMove(model, host, Black);
+        ASSERT_GE(choice.score.depth, 1);
+        // The caption named the depth while the search was at it.
+        EXPECT_NE(std::ranges::find(host.searchDepths, choice.score.depth), host.searchDepths.end());
+        QuietHost quiet;
+        int x = -1, y = -1;
+        const int score = SearchMove(model, quiet, choice.score.depth, Black, x, y);
+        EXPECT_EQ(choice.score, MoveScore::Searched(score, choice.score.depth));
+        EXPECT_EQ(choice.x, x);
+        EXPECT_EQ(choice.y, y);
+    }
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ public:
     bool trace = false;
     // Every status line, in order, as the functions above write them.
     std::vector<std::string> statuses;
-    std::vector<int> evaluations;
+    std::vector<MoveScore> evaluations;
+    // What the host's menu settings say of the computer's play.
+    ComputerSettings computer;
     std::vector<int> pauses;
     int draws = 0;
     int pendingEventRuns = 0;
@@ -52,7 +54,8 @@ public:
     bool stopRequested() override { return stop; }
     void showSearchDepth(int depth) override { searchDepths.push_back(depth); }
     void showThinking() override { statuses.emplace_back("thinking"); }
-    void showEvaluation(int score) override { evaluations.push_back(score); }
+    ComputerSettings computerSettings() override { return computer; }
+    void showEvaluation(const MoveScore& score) override { evaluations.push_back(score); }
     void showResult(char result) override { statuses.push_back(ResultStatus(result)); }
     void showTurn(Side side) override { statuses.push_back(TurnStatus(side)); }
     void showPass(Side side) override { statuses.push_back(PassStatus(side)); }

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace reversi::testing {
 
@@ -26,6 +28,9 @@ public:
     bool answer = true;
     // The files the dialogs choose; empty: the person cancels.
     QString fileChosen;
+    // The number dialogs asked, and the number every one of them gets; nothing: the person cancels.
+    std::vector<NumberQuestion> numberQuestions;
+    std::optional<double> numberTyped;
 
     void processPendingEvents() override
     {
@@ -44,6 +49,11 @@ public:
     }
     QString fileToOpen(QWidget*, const QString&) override { return fileChosen; }
     QString fileToSave(QWidget*, const QString&, const QString&) override { return fileChosen; }
+    std::optional<double> askNumber(QWidget*, const NumberQuestion& question) override
+    {
+        numberQuestions.push_back(question);
+        return numberTyped;
+    }
     void showError(QWidget* parent, const QString& text) override
     {
         errors.append(text);

@@ -52,8 +52,16 @@ TEST(ProgramOptionsTest, HeadlessRolesWithPortSizeAndDepth)
     EXPECT_EQ(options->size, 8);
     EXPECT_EQ(options->depth, 2);
 
-    options = Parse({"--headless", "--server", "--depth=0", "--lang", "en", "--listen", "::1", "--verbose"});
+    EXPECT_FALSE(options->secondsPerMove);
+    EXPECT_FALSE(options->exactEmpties);
+    EXPECT_FALSE(options->threads);
+
+    options = Parse({"--headless", "--server", "--depth=0", "--lang", "en", "--listen", "::1", "--verbose",
+                     "--time", "2.5", "--endgame", "12", "--threads", "1"});
     ASSERT_TRUE(options);
+    EXPECT_EQ(options->secondsPerMove, 2.5);
+    EXPECT_EQ(options->exactEmpties, 12);
+    EXPECT_EQ(options->threads, 1);
     EXPECT_EQ(options->role, ProgramOptions::Role::Server);
     EXPECT_EQ(options->listenAddress, QHostAddress(QHostAddress::LocalHostIPv6));
     EXPECT_TRUE(options->verbose);
@@ -74,6 +82,8 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         {{"--client"}, "client"},            {{"--colour"}, "colour"},
         {{"a.ggf", "stray"}, "stray"},       {{"--lang", "fr"}, "--lang"},
         {{"--listen", "somewhere"}, "--listen"},
+        {{"--time", "-1"}, "--time"},        {{"--time", "nan"}, "--time"},
+        {{"--endgame", "41"}, "--endgame"},  {{"--threads", "0"}, "--threads"},
     };
     for (const auto& c : cases) {
         QString message;

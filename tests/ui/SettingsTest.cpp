@@ -37,6 +37,8 @@ TEST_F(SettingsTest, WhatIsSetReadsBackFromTheFile)
         settings.setPort(10000);
         settings.setShowLegalMoves(true);
         settings.setMarkLastMove(true);
+        settings.setSecondsPerMove(2.5);
+        settings.setExactEmpties(14);
         settings.setWindowPosition({40, 50});
         settings.sync();
     }
@@ -48,15 +50,17 @@ TEST_F(SettingsTest, WhatIsSetReadsBackFromTheFile)
     EXPECT_EQ(settings.port(), 10000);
     EXPECT_TRUE(settings.showLegalMoves());
     EXPECT_TRUE(settings.markLastMove());
+    EXPECT_EQ(settings.secondsPerMove(), 2.5);
+    EXPECT_EQ(settings.exactEmpties(), 14);
     EXPECT_EQ(settings.windowPosition(), QPoint(40, 50));
 }
 
 TEST_F(SettingsTest, DamagedOrOutOfRangeValuesReadAsTheDefaults)
 {
     const QByteArray files[] = {
-        "[board]\nsize=3\n[computer]\ndepth=21\ntrace=maybe\n[network]\nport=70000\npartner=\n"
+        "[board]\nsize=3\n[computer]\ndepth=21\ntrace=maybe\nsecondsPerMove=-1\nexactEmpties=41\n[network]\nport=70000\npartner=\n"
         "[view]\nlegalMoves=2\nlastMove=\n[window]\nx=abc\ny=5\n",
-        "[board]\nsize=99999999999999999999\n[computer]\ndepth=-1\n[network]\nport=0\n",
+        "[board]\nsize=99999999999999999999\n[computer]\ndepth=-1\nsecondsPerMove=nan\nexactEmpties=x\n[network]\nport=0\n",
         QByteArray("\x00\xFF\xFE garbage [[[ = = =\n\n[", 24),
         QByteArray(),
     };
@@ -70,6 +74,8 @@ TEST_F(SettingsTest, DamagedOrOutOfRangeValuesReadAsTheDefaults)
         EXPECT_EQ(settings.port(), 1000);
         EXPECT_FALSE(settings.showLegalMoves());
         EXPECT_FALSE(settings.markLastMove());
+        EXPECT_EQ(settings.secondsPerMove(), 0);
+        EXPECT_EQ(settings.exactEmpties(), 0);
         EXPECT_EQ(settings.windowPosition(), std::nullopt);
     }
 }
@@ -84,7 +90,7 @@ TEST_F(SettingsTest, AnUnreadableFileGivesTheDefaults)
 
 TEST_F(SettingsTest, TheWindowStartsFromWhatItRemembersAndRemembersWhatItIsLeftWith)
 {
-    writeFile("[board]\nsize=8\n[computer]\ndepth=2\ntrace=true\n[network]\npartner=192.0.2.7\nport=10001\n"
+    writeFile("[board]\nsize=8\n[computer]\ndepth=2\ntrace=true\nsecondsPerMove=1.5\nexactEmpties=10\n[network]\npartner=192.0.2.7\nport=10001\n"
               "[view]\nlegalMoves=true\n");
     {
         Settings settings(path());
@@ -99,6 +105,17 @@ TEST_F(SettingsTest, TheWindowStartsFromWhatItRemembersAndRemembersWhatItIsLeftW
         EXPECT_EQ(window.port(), 10001);
         EXPECT_TRUE(driver.action("legalMovesAction")->isChecked());
         EXPECT_FALSE(driver.action("lastMoveAction")->isChecked());
+        // The dialogs start from what is remembered; a cancelled one changes nothing.
+        platform.numberTyped = std::nullopt;
+        driver.trigger("timePerMoveAction");
+        driver.trigger("exactEndgameAction");
+        ASSERT_EQ(platform.numberQuestions.size(), 2u);
+        EXPECT_EQ(platform.numberQuestions[0].value, 1.5);
+        EXPECT_EQ(platform.numberQuestions[1].value, 10);
+        platform.numberTyped = 2;
+        driver.trigger("timePerMoveAction");
+        platform.numberTyped = 12;
+        driver.trigger("exactEndgameAction");
 
         driver.typeSize(QStringLiteral("10"));
         driver.setDepth(5);
@@ -115,6 +132,8 @@ TEST_F(SettingsTest, TheWindowStartsFromWhatItRemembersAndRemembersWhatItIsLeftW
     EXPECT_EQ(settings.port(), 10001);
     EXPECT_TRUE(settings.showLegalMoves());
     EXPECT_TRUE(settings.markLastMove());
+    EXPECT_EQ(settings.secondsPerMove(), 2);
+    EXPECT_EQ(settings.exactEmpties(), 12);
     EXPECT_EQ(settings.windowPosition(), QPoint(30, 40));
 }
 

@@ -52,7 +52,8 @@ TEST_F(EnglishWindowTest, TurnsResultsAndTheIllegalMoveBoxSpeakEnglish)
     QStringList captions;
     QObject::connect(&window, &MainWindow::progressChanged, [&](const QString& caption) { captions.append(caption); });
     driver.pressComputerMove();
-    EXPECT_EQ(captions.front(), QStringLiteral("Thinking 3%"));
+    EXPECT_EQ(captions.front(), QStringLiteral("Thinking 0%"));
+    EXPECT_EQ(captions.back(), QStringLiteral("Thinking 100%"));
     EXPECT_EQ(driver.caption(), QStringLiteral("White to move"));
     EXPECT_EQ(driver.evaluation(), QStringLiteral("Evaluation: 8"));
 

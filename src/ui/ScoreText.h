@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board/MoveScore.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace reversi {
+
+// How the window words the computer's judgement of a move: the search's score as the design shows
+// it, the depth when the search thought by time, the exact result of the perfect endgame with its
+// sign.
+class ScoreText {
+    Q_DECLARE_TR_FUNCTIONS(ScoreText)
+
+public:
+    // For the evaluation display: "評估:12", "評估:12（深度 7）", "評估:精確 +6".
+    static QString evaluation(const MoveScore& score);
+    // For a hint in the status bar: "提示：d3（評估 12）", "提示：d3（評估 12，深度 7）",
+    // "提示：d3（精確 +6）".
+    static QString hint(const QString& cell, const MoveScore& score);
+
+private:
+    static QString signedNumber(int value);
+};
+
+}  // namespace reversi
