@@ -95,11 +95,13 @@ private:
     template <bool Up>
     Cells movesAlong(const Geometry& g, int d, const Cells& free) const
     {
+        // The frontier holds only stones that can step along d, so it moves without the mask.
         const Cells through = opponent & g.directions[d].canStep;
+        const int delta = g.directions[d].delta;
         Cells frontier = g.template step<Up>(own, d) & through;
         Cells moves;
         while (frontier.any()) {
-            const Cells next = g.template step<Up>(frontier, d);
+            const Cells next = Up ? frontier.shiftedUp(delta) : frontier.shiftedDown(-delta);
             moves |= next & free;
             frontier = next & through;
         }
