@@ -1,9 +1,29 @@
 #include "SpeedupReporter.h"
 
+#include <algorithm>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 
 namespace reversi::bench {
+
+namespace {
+
+// "AlphaBeta/8x8-after-20-*/depth:10/threads:2" for "AlphaBeta/8x8-after-20-3/depth:10/threads:2";
+// nothing for a run that is not one of a set of middle games.
+std::optional<std::string> MiddleGameSet(const std::string& name)
+{
+    const auto after = name.find("-after-");
+    if (after == std::string::npos)
+        return std::nullopt;
+    const auto number = name.find('-', after + 7);
+    const auto slash = name.find('/', after);
+    if (number == std::string::npos || slash == std::string::npos || number > slash)
+        return std::nullopt;
+    return name.substr(0, number + 1) + "*" + name.substr(slash);
+}
+
+}  // namespace
 
 void SpeedupReporter::ReportRuns(const std::vector<Run>& runs)
 {
@@ -21,11 +41,25 @@ void SpeedupReporter::ReportRuns(const std::vector<Run>& runs)
             referenceMs_[benchCase] = ms;
         else if (engine == FastEngine)
             fastMs_[benchCase] = ms;
+        if (const auto set = MiddleGameSet(name))
+            middleGameMs_[*set].push_back(run.GetAdjustedRealTime() /
+                                          benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                                          benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond));
     }
 }
 
 void SpeedupReporter::Finalize()
 {
+    std::ostream& medians = GetOutputStream();
+    medians << '\n' << std::left << std::setw(60) << "middle games" << std::right << std::setw(8) << "games"
+            << std::setw(18) << "median wall ms" << '\n';
+    for (auto& [set, ms] : middleGameMs_) {
+        std::sort(ms.begin(), ms.end());
+        const std::size_t n = ms.size();
+        const double median = n % 2 == 1 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+        medians << std::left << std::setw(60) << set << std::right << std::setw(8) << n << std::setw(18)
+                << std::fixed << std::setprecision(1) << median << '\n';
+    }
     std::ostream& out = GetOutputStream();
     out << '\n' << std::left << std::setw(28) << "case" << std::right << std::setw(20) << "full-width CPU ms"
         << std::setw(20) << "alpha-beta CPU ms" << std::setw(10) << "speed-up" << '\n'

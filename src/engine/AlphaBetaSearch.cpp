@@ -40,9 +40,9 @@ constexpr int NoMove = NoMoveForBlack;  // a node without a counted move, from t
 constexpr int MinTableDepth = 2;
 // The most the table grows to, whatever the board size and depth.
 constexpr std::size_t TableBytes = std::size_t{64} << 20;
-// Room made for the next iteration, per entry the last one wrote: enough for the few times more
-// nodes that one more ply brings, with space to spare.
-constexpr std::size_t TableGrowth = 16;
+// Room made for the next iteration, per entry the last one wrote: enough for the ten times more
+// nodes or so that two more plies bring, with space to spare.
+constexpr std::size_t TableGrowth = 32;
 // Iterations shallower than this end too soon to pay for starting threads.
 constexpr int MinParallelDepth = 2;
 // How many nodes a helper thread searches between looks at the stop flag.
@@ -462,12 +462,15 @@ SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
                 return resultAt(d);
             });
         } else {
-            // Each shallower iteration leaves its choice to be tried first by the next.
-            const int firstDepth = std::min(depth, 0);
-            DeepeningProgress progress(host_, firstDepth, depth, size * size);
-            for (int d = firstDepth; d <= depth && !engine.stopped(); ++d) {
-                progress.beginIteration(d);
-                choice = engine.iterate(root, d, choice.cell, [&] { return progress.step(); });
+            // Each iteration leaves its choice to be tried first by the next. The scores swing
+            // from one ply to the next, so the iterations go two plies at a time: the choices and
+            // the table's moves of a search of the same parity are the better guide.
+            const int firstDepth = depth < 0 ? depth : depth % 2;
+            const int iterations = (depth - firstDepth) / 2 + 1;
+            DeepeningProgress progress(host_, depth, iterations, size * size);
+            for (int i = 0; i < iterations && !engine.stopped(); ++i) {
+                progress.beginIteration(i);
+                choice = engine.iterate(root, firstDepth + 2 * i, choice.cell, [&] { return progress.step(); });
             }
             result = resultAt(depth);
         }

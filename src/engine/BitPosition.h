@@ -95,11 +95,13 @@ private:
     template <bool Up>
     Cells movesAlong(const Geometry& g, int d, const Cells& free) const
     {
+        // The frontier holds only stones that can step along d, so it moves without the mask.
         const Cells through = opponent & g.directions[d].canStep;
+        const int delta = g.directions[d].delta;
         Cells frontier = g.template step<Up>(own, d) & through;
         Cells moves;
         while (frontier.any()) {
-            const Cells next = g.template step<Up>(frontier, d);
+            const Cells next = Up ? frontier.shiftedUp(delta) : frontier.shiftedDown(-delta);
             moves |= next & free;
             frontier = next & through;
         }
@@ -167,22 +169,18 @@ private:
     {
         const std::uint64_t mine = own.words[0];
         const std::uint64_t theirs = opponent.words[0];
+        const auto& rays = g.rays[cell];
         std::uint64_t turned = 0;
         for (int d = 0; d < Geometry::UpDirections; ++d) {
-            const std::uint64_t ray = g.rays[cell][d];
+            const std::uint64_t ray = rays[d];
             const std::uint64_t blockers = ray & ~theirs;
             const std::uint64_t closer = blockers & (0 - blockers);
-            if (closer & mine)
-                turned |= ray & (closer - 1);
+            turned |= ray & (closer - 1) & (0 - static_cast<std::uint64_t>((closer & mine) != 0));
         }
         for (int d = Geometry::UpDirections; d < 2 * Geometry::UpDirections; ++d) {
-            const std::uint64_t ray = g.rays[cell][d];
-            const std::uint64_t blockers = ray & ~theirs;
-            if (blockers == 0)
-                continue;
-            const std::uint64_t closer = std::uint64_t{1} << (63 - std::countl_zero(blockers));
-            if (closer & mine)
-                turned |= ray & ~((closer << 1) - 1);
+            const std::uint64_t ray = rays[d];
+            const std::uint64_t closer = std::bit_floor(ray & ~theirs);
+            turned |= ray & ~((closer << 1) - 1) & (0 - static_cast<std::uint64_t>((closer & mine) != 0));
         }
         return turned;
     }

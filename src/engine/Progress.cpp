@@ -30,19 +30,19 @@ bool ScanProgress::step()
     return !host_.stopRequested();
 }
 
-DeepeningProgress::DeepeningProgress(SearchHost& host, int firstDepth, int depth, int cells)
-    : host_(host), firstDepth_(firstDepth), depth_(depth), cells_(cells)
+DeepeningProgress::DeepeningProgress(SearchHost& host, int depth, int iterations, int cells)
+    : host_(host), depth_(depth), cells_(cells)
 {
-    for (int d = firstDepth; d <= depth; ++d)
-        total_ += BandScale(d - firstDepth) * cells;
+    for (int i = 0; i < iterations; ++i)
+        total_ += BandScale(i) * cells;
 }
 
-void DeepeningProgress::beginIteration(int depth)
+void DeepeningProgress::beginIteration(int iteration)
 {
     bandStart_ = 0;
-    for (int d = firstDepth_; d < depth; ++d)
-        bandStart_ += BandScale(d - firstDepth_) * cells_;
-    bandScale_ = BandScale(depth - firstDepth_);
+    for (int i = 0; i < iteration; ++i)
+        bandStart_ += BandScale(i) * cells_;
+    bandScale_ = BandScale(iteration);
     scanned_ = 0;
 }
 

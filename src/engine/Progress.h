@@ -26,31 +26,29 @@ private:
     int scanned_ = 0;
 };
 
-// The progress of a search that deepens one ply at a time, from `firstDepth` to `depth`, scanning
-// the root's `cells` cells at each depth, shown as one steady climb from the first cell of the
-// first iteration to 100% at the last cell of the last. Each iteration's scan fills a band of the
-// bar, each band Growth times wider than the one before, as each ply costs about that many times
-// more. As for ScanProgress, a cell advances the bar and lets pending events run only while the
-// depth box shows `depth`, read afresh at every cell; a single iteration shows what ScanProgress
-// shows.
+// The progress of a search that scans the root `iterations` times, each time deeper, towards
+// `depth`, shown as one steady climb from the first cell of the first scan to 100% at the last cell
+// of the last. Each scan fills a band of the bar, each band Growth times wider than the one
+// before, as each deeper search costs about that many times more. As for ScanProgress, a cell
+// advances the bar and lets pending events run only while the depth box shows `depth`, read
+// afresh at every cell; a single iteration shows what ScanProgress shows.
 class DeepeningProgress {
 public:
-    static constexpr std::int64_t Growth = 3;
+    static constexpr std::int64_t Growth = 8;
 
-    DeepeningProgress(SearchHost& host, int firstDepth, int depth, int cells);
+    DeepeningProgress(SearchHost& host, int depth, int iterations, int cells);
 
-    // The scan of `depth` begins.
-    void beginIteration(int depth);
+    // Scan `iteration` (0 for the first) begins.
+    void beginIteration(int iteration);
     // One cell of the current scan. Answers false when the host has asked to stop.
     bool step();
 
 private:
     SearchHost& host_;
-    int firstDepth_;
     int depth_;
     int cells_;
     std::int64_t total_ = 0;      // the width of the whole bar, in cells
-    std::int64_t bandStart_ = 0;  // where the current iteration's band starts, in cells
+    std::int64_t bandStart_ = 0;  // where the current scan's band starts, in cells
     std::int64_t bandScale_ = 1;  // how many bar cells one cell of the current scan is worth
     int scanned_ = 0;
 };

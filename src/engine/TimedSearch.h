@@ -53,7 +53,7 @@ private:
     {
         const auto used = static_cast<double>((Clock::now() - start_).count());
         const double share = limit_.count() > 0 ? used / static_cast<double>(limit_.count()) : 1;
-        host_.showProgress(std::min(99, static_cast<int>(share * 100)));
+        host_.showProgress(static_cast<int>(std::min(share * 100, 99.0)));
     }
 
     SearchHost& host_;

@@ -98,14 +98,15 @@ TEST(AlphaBetaSearchTest, ProgressClimbsSteadilyOverEveryIterationFromTheFirstCe
         FastSearch(c.model, c.depth, c.colour, host);
         const std::vector<int> percents = Percentages(host);
         const int cells = c.model.BoardSize * c.model.BoardSize;
-        // One step per root cell of every iteration, depth 0 up: the first comes before any
-        // deeper search has begun.
-        ASSERT_EQ(percents.size(), static_cast<std::size_t>((c.depth + 1) * cells)) << FormatBoardText(c.model);
+        // One step per root cell of every iteration, two plies apart up to the depth: the first
+        // comes before any deeper search has begun.
+        const int iterations = c.depth / 2 + 1;
+        ASSERT_EQ(percents.size(), static_cast<std::size_t>(iterations * cells)) << FormatBoardText(c.model);
         EXPECT_TRUE(std::ranges::is_sorted(percents)) << FormatBoardText(c.model);
         EXPECT_LE(percents.front(), 1);
         EXPECT_EQ(percents.back(), 100);
         // The last iteration, the costliest, has the widest band, well over half of the bar.
-        EXPECT_LT(percents[static_cast<std::size_t>(c.depth * cells)], 50);
+        EXPECT_LT(percents[static_cast<std::size_t>((iterations - 1) * cells)], 50);
     }
 }
 

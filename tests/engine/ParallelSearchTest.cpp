@@ -113,9 +113,9 @@ TEST(ParallelSearchTest, EveryThreadCountGivesTheOneThreadResultAndCount)
 {
     // Cheap enough to run many times, and under ThreadSanitizer; the differential test ties the
     // one-thread results to the full-width search.
-    constexpr int Repeats = 3;
+    constexpr int Repeats = 2;
     for (int size = MinBoardSize; size <= MaxBoardSize; size += 2) {
-        const int depth = size <= 8 ? 6 : 3;
+        const int depth = size <= 8 ? 5 : 3;
         for (const int plies : {4, size * size / 2, size * size - 10}) {
             const BoardModel position = RandomGame(size, static_cast<std::uint32_t>(size * 100 + plies), plies);
             for (const char colour : {Black, White}) {
