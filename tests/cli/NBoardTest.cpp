@@ -105,6 +105,16 @@ int PerfectScore(const BoardModel& model, char colour, bool opponentPassed = fal
 // The answer without its "/TIME".
 std::string WithoutTime(const std::string& answer) { return answer.substr(0, answer.rfind('/')); }
 
+// The answers with the seconds that a move took left out of every "===" line, since they vary.
+std::vector<std::string> TimelessAnswers(const std::string& input)
+{
+    std::vector<std::string> answers = Answers(input);
+    for (std::string& answer : answers)
+        if (answer.rfind("=== ", 0) == 0 && answer != "=== PA")
+            answer = WithoutTime(answer);
+    return answers;
+}
+
 TEST(NBoardTest, HandshakeLearnAndPingAnswerInOrder)
 {
     EXPECT_EQ(Answers("nboard 2\nlearn\nset contempt 3\nping 3\nping\n"),
@@ -328,17 +338,17 @@ TEST(NBoardTest, GarbageBadCommandsAndIllegalMovesChangeNothing)
     };
     const std::string before = "set depth 2\nmove F5\n";
     const std::string after = "go\n";
-    const std::vector<std::string> clean = Answers(before + after);
+    const std::vector<std::string> clean = TimelessAnswers(before + after);
     for (const std::string& line : garbage) {
-        std::vector<std::string> answers = Answers(before + line + "\n" + after);
+        std::vector<std::string> answers = TimelessAnswers(before + line + "\n" + after);
         // A bare "ping" and "go ..." still answer; nothing else does.
         if (line == "ping" || line.rfind("go", 0) == 0)
             answers.erase(answers.begin());
         EXPECT_EQ(answers, clean) << line.substr(0, 40);
     }
-    EXPECT_EQ(Answers(before + "move F5\nmove A1\n" + after), clean);
-    EXPECT_EQ(Answers("set depth 2\nmove F5\r\ngo\r\n"), clean);
-    EXPECT_EQ(Answers(before + "go"), clean);  // the last line without its line feed
+    EXPECT_EQ(TimelessAnswers(before + "move F5\nmove A1\n" + after), clean);
+    EXPECT_EQ(TimelessAnswers("set depth 2\nmove F5\r\ngo\r\n"), clean);
+    EXPECT_EQ(TimelessAnswers(before + "go"), clean);  // the last line without its line feed
 }
 
 // An input that hands over text as the test sends it, and an output whose lines the test can wait
