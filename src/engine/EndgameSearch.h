@@ -103,7 +103,7 @@ private:
     static constexpr int TableMin = 5;
     // From here on a node looks up each move's position before searching any (enhanced
     // transposition cut-off): worth the memory traffic only where subtrees are large.
-    static constexpr int EtcMin = 12;
+    static constexpr int EtcMin = 10;
     // From here on a thread leaves positions another thread is searching for later.
     static constexpr int SplitMin = 11;
 
@@ -188,6 +188,7 @@ private:
             const int test = -search(next, -floor - 1, -floor, empties);
             if (aborted_ || test <= floor || test >= beta)
                 return test;
+            floor = test - 1;  // the test proved at least `test`
         }
         return -search(next, -beta, -floor, empties);
     }
@@ -225,7 +226,9 @@ private:
         return searchList(p, alpha, beta, cells.data(), n, false);
     }
 
-    int searchList(const Position& p, int alpha, int beta, const int* cells, int n, bool passed)
+    // Searches the first n cells of the list. The cell tried moves to the end of the list for the
+    // search below, which leaves the list as it found it, and back afterwards.
+    int searchList(const Position& p, int alpha, int beta, int* cells, int n, bool passed)
     {
         ++nodes_;
         if (n == 1)
@@ -235,10 +238,9 @@ private:
             const Position next = p.play(g_, cells[i]);
             if (!Turned(p, next))
                 continue;
-            std::array<int, ListMax> rest{};
-            std::copy(cells, cells + i, rest.begin());
-            std::copy(cells + i + 1, cells + n, rest.begin() + i);
-            const int v = -searchList(next, -beta, -std::max(alpha, best), rest.data(), n - 1, false);
+            std::swap(cells[i], cells[n - 1]);
+            const int v = -searchList(next, -beta, -std::max(alpha, best), cells, n - 1, false);
+            std::swap(cells[i], cells[n - 1]);
             if (v > best) {
                 best = v;
                 if (best >= beta)
@@ -337,7 +339,7 @@ private:
     int searchMoves(const Position& p, const MoveList& order, int alpha, int beta, int empties, int& bestMove)
     {
         int best = -Infinity;
-        std::array<int, MaxBoardSize * MaxBoardSize> waiting{};
+        std::array<int, MaxBoardSize * MaxBoardSize> waiting;  // filled before read
         int waitingCount = 0;
         const bool split = s_.parallel && empties >= SplitMin;
         const auto tryMove = [&](int cell, bool mayWait) {
