@@ -62,8 +62,11 @@ public:
     RootAnswer solveRoot(const Position& root, bool winLossDraw, const std::function<void(int done, int total)>& moveDone)
     {
         const int empties = root.empty(g_).count();
+        // Scores run from lowest + 1 to highest; in win/draw/loss only their sign is proved, so a
+        // score that reaches 1 is a win and the window stops there.
         const int highest = winLossDraw ? 1 : g_.size * g_.size;
         const int lowest = -highest - 1;
+        const int beta = winLossDraw ? 1 : highest + 1;
         MoveList order;
         orderMoves(root, movesOf(root), empties, -1, order);
         RootAnswer best{lowest, -1};
@@ -71,7 +74,7 @@ public:
             const int cell = order.cells[i];
             if (best.cell < 0 || cell < best.cell || best.score < highest) {
                 const int floor = best.cell < 0 ? lowest : cell < best.cell ? best.score - 1 : best.score;
-                const int value = valueAbove(root.play(g_, cell), floor, highest + 1, empties - 1, best.cell >= 0);
+                const int value = valueAbove(root.play(g_, cell), floor, beta, empties - 1, best.cell >= 0);
                 const int score = winLossDraw ? Sign(value) : value;
                 if (!aborted_ && score > floor)
                     best = {score, cell};
@@ -81,9 +84,6 @@ public:
         }
         return best;
     }
-
-    // The exact score within (alpha, beta), fail-soft.
-    int solve(const Position& p, int alpha, int beta) { return search(p, alpha, beta, p.empty(g_).count()); }
 
     bool aborted() const { return aborted_; }
     std::int64_t nodes() const { return nodes_; }
@@ -96,10 +96,9 @@ public:
     }
 
 private:
-    // Up to ListMax empty cells: the list solver; below SortMin, the search ordered by parity
-    // alone; from SortMin on, moves sorted by the replies they leave; from TableMin on, the table.
+    // Up to ListMax empty cells: the list solver; above, moves sorted by the replies they leave,
+    // and from TableMin on, the table.
     static constexpr int ListMax = 4;
-    static constexpr int SortMin = 5;
     static constexpr int TableMin = 5;
     // From here on a node looks up each move's position before searching any (enhanced
     // transposition cut-off): worth the memory traffic only where subtrees are large.
@@ -175,8 +174,6 @@ private:
     {
         if (empties <= ListMax)
             return solveList(p, alpha, beta);
-        if (empties < SortMin)
-            return searchByParity(p, alpha, beta, empties);
         return searchDeep(p, alpha, beta, empties);
     }
 
@@ -265,32 +262,6 @@ private:
         if (Turned(swapped, reply))
             return reply.own.count() - reply.opponent.count();
         return FinalScore(p, 1);
-    }
-
-    // A handful of empty cells: the moves in odd regions first, no table.
-    int searchByParity(const Position& p, int alpha, int beta, int empties)
-    {
-        ++nodes_;
-        if (poll())
-            return 0;
-        const Cells moves = movesOf(p);
-        if (!moves.any())
-            return passOrEnd(p, alpha, beta, empties);
-        const Cells odd = oddRegions(p.empty(g_));
-        int best = -Infinity;
-        for (const Cells& part : {moves & odd, Without(moves, odd)}) {
-            for (Cells rest = part; rest.any();) {
-                const int v = -search(p.play(g_, rest.takeFirst()), -beta, -std::max(alpha, best), empties - 1);
-                if (aborted_)
-                    return 0;
-                if (v > best) {
-                    best = v;
-                    if (best >= beta)
-                        return best;
-                }
-            }
-        }
-        return best;
     }
 
     int searchDeep(const Position& p, int alpha, int beta, int empties)
