@@ -141,7 +141,7 @@ std::string OneLine(std::string text)
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{"Analyses Reversi positions with the computer player's fixed-depth search.",
+    CLI::App app{"Analyses Reversi positions with the computer player's fixed-depth search, or solves them exactly.",
                  "reversi-cli"};
     app.require_subcommand(0, 1);
 
