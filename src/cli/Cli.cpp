@@ -166,7 +166,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{"Analyses Reversi positions with the computer player's fixed-depth search.",
+    CLI::App app{"Analyses Reversi positions with the computer player's search, solves them exactly, or "
+                 "plays as an NBoard engine.",
                  "reversi-cli"};
     app.require_subcommand(0, 1);
 

@@ -62,16 +62,19 @@ public:
     RootAnswer solveRoot(const Position& root, bool winLossDraw, const std::function<void(int done, int total)>& moveDone)
     {
         const int empties = root.empty(g_).count();
+        // Scores run from lowest + 1 to highest; in win/draw/loss only their sign is proved, so a
+        // score that reaches 1 is a win and the window stops there.
         const int highest = winLossDraw ? 1 : g_.size * g_.size;
         const int lowest = -highest - 1;
+        const int beta = winLossDraw ? 1 : highest + 1;
         MoveList order;
-        orderMoves(root, movesOf(root), -1, order);
+        orderMoves(root, movesOf(root), empties, -1, order);
         RootAnswer best{lowest, -1};
         for (int i = 0; i < order.size && !aborted_; ++i) {
             const int cell = order.cells[i];
             if (best.cell < 0 || cell < best.cell || best.score < highest) {
                 const int floor = best.cell < 0 ? lowest : cell < best.cell ? best.score - 1 : best.score;
-                const int value = valueAbove(root.play(g_, cell), floor, highest + 1, empties - 1, best.cell >= 0);
+                const int value = valueAbove(root.play(g_, cell), floor, beta, empties - 1, best.cell >= 0);
                 const int score = winLossDraw ? Sign(value) : value;
                 if (!aborted_ && score > floor)
                     best = {score, cell};
@@ -81,9 +84,6 @@ public:
         }
         return best;
     }
-
-    // The exact score within (alpha, beta), fail-soft.
-    int solve(const Position& p, int alpha, int beta) { return search(p, alpha, beta, p.empty(g_).count()); }
 
     bool aborted() const { return aborted_; }
     std::int64_t nodes() const { return nodes_; }
@@ -96,9 +96,13 @@ public:
     }
 
 private:
-    // Below these many empty cells: the list solver; the parity-ordered search without table.
+    // Up to ListMax empty cells: the list solver; above, moves sorted by the replies they leave,
+    // and from TableMin on, the table.
     static constexpr int ListMax = 4;
-    static constexpr int TableMin = 7;
+    static constexpr int TableMin = 5;
+    // From here on a node looks up each move's position before searching any (enhanced
+    // transposition cut-off): worth the memory traffic only where subtrees are large.
+    static constexpr int EtcMin = 10;
     // From here on a thread leaves positions another thread is searching for later.
     static constexpr int SplitMin = 11;
 
@@ -170,8 +174,6 @@ private:
     {
         if (empties <= ListMax)
             return solveList(p, alpha, beta);
-        if (empties < TableMin)
-            return searchByParity(p, alpha, beta, empties);
         return searchDeep(p, alpha, beta, empties);
     }
 
@@ -183,6 +185,7 @@ private:
             const int test = -search(next, -floor - 1, -floor, empties);
             if (aborted_ || test <= floor || test >= beta)
                 return test;
+            floor = test - 1;  // the test proved at least `test`
         }
         return -search(next, -beta, -floor, empties);
     }
@@ -220,7 +223,9 @@ private:
         return searchList(p, alpha, beta, cells.data(), n, false);
     }
 
-    int searchList(const Position& p, int alpha, int beta, const int* cells, int n, bool passed)
+    // Searches the first n cells of the list. The cell tried moves to the end of the list for the
+    // search below, which leaves the list as it found it, and back afterwards.
+    int searchList(const Position& p, int alpha, int beta, int* cells, int n, bool passed)
     {
         ++nodes_;
         if (n == 1)
@@ -230,10 +235,9 @@ private:
             const Position next = p.play(g_, cells[i]);
             if (!Turned(p, next))
                 continue;
-            std::array<int, ListMax> rest{};
-            std::copy(cells, cells + i, rest.begin());
-            std::copy(cells + i + 1, cells + n, rest.begin() + i);
-            const int v = -searchList(next, -beta, -std::max(alpha, best), rest.data(), n - 1, false);
+            std::swap(cells[i], cells[n - 1]);
+            const int v = -searchList(next, -beta, -std::max(alpha, best), cells, n - 1, false);
+            std::swap(cells[i], cells[n - 1]);
             if (v > best) {
                 best = v;
                 if (best >= beta)
@@ -260,43 +264,20 @@ private:
         return FinalScore(p, 1);
     }
 
-    // A handful of empty cells: the moves in odd regions first, no table.
-    int searchByParity(const Position& p, int alpha, int beta, int empties)
-    {
-        ++nodes_;
-        if (poll())
-            return 0;
-        const Cells moves = movesOf(p);
-        if (!moves.any())
-            return passOrEnd(p, alpha, beta, empties);
-        const Cells odd = oddRegions(p.empty(g_));
-        int best = -Infinity;
-        for (const Cells& part : {moves & odd, Without(moves, odd)}) {
-            for (Cells rest = part; rest.any();) {
-                const int v = -search(p.play(g_, rest.takeFirst()), -beta, -std::max(alpha, best), empties - 1);
-                if (aborted_)
-                    return 0;
-                if (v > best) {
-                    best = v;
-                    if (best >= beta)
-                        return best;
-                }
-            }
-        }
-        return best;
-    }
-
     int searchDeep(const Position& p, int alpha, int beta, int empties)
     {
         ++nodes_;
         if (poll())
             return 0;
+        if (const int ceiling = stabilityCeiling(p, alpha); ceiling <= alpha)
+            return ceiling;
         const Cells moves = movesOf(p);
         if (!moves.any())
             return passOrEnd(p, alpha, beta, empties);
         const std::uint64_t hash = PositionHash(p);
         ScoreBounds known{-Infinity, Infinity, -1};
-        if (const auto stored = s_.table.find(p, hash)) {
+        const bool useTable = empties >= TableMin;
+        if (const auto stored = useTable ? s_.table.find(p, hash) : std::nullopt) {
             known = *stored;
             if (known.lower >= beta || known.lower == known.upper)
                 return known.lower;
@@ -306,7 +287,7 @@ private:
             beta = std::min(beta, known.upper);
         }
         MoveList order;
-        if (const int cut = orderMoves(p, moves, known.move, order, beta); cut >= beta)
+        if (const int cut = orderMoves(p, moves, empties, known.move, order, empties >= EtcMin ? beta : Infinity); cut >= beta)
             return cut;
         int bestMove = -1;
         const int best = searchMoves(p, order, alpha, beta, empties, bestMove);
@@ -319,7 +300,8 @@ private:
         else
             known.lower = known.upper = best;
         known.move = bestMove;
-        s_.table.store(p, hash, empties, known);
+        if (useTable)
+            s_.table.store(p, hash, empties, known);
         return best;
     }
 
@@ -328,7 +310,7 @@ private:
     int searchMoves(const Position& p, const MoveList& order, int alpha, int beta, int empties, int& bestMove)
     {
         int best = -Infinity;
-        std::array<int, MaxBoardSize * MaxBoardSize> waiting{};
+        std::array<int, MaxBoardSize * MaxBoardSize> waiting;  // filled before read
         int waitingCount = 0;
         const bool split = s_.parallel && empties >= SplitMin;
         const auto tryMove = [&](int cell, bool mayWait) {
@@ -359,25 +341,116 @@ private:
         return best;
     }
 
+    // The cells c whose neighbour along direction d lies in `cells`.
+    Cells neighbourIn(const Cells& cells, int d) const
+    {
+        const int back = (d + 4) % 8;
+        return back < 4 ? g_.template step<true>(cells, back) : g_.template step<false>(cells, back);
+    }
+
+    // Stones of `stones` that nothing can turn any more: along each of the four lines through
+    // such a stone, the line is full, or one of its two neighbours is the edge or a stone of
+    // the same kind. Grown from the corners until nothing more qualifies.
+    Cells stable(const Cells& stones, const Cells& filled) const
+    {
+        std::array<Cells, 4> settled{};  // per line: full, or ending at the edge on a side
+        for (int a = 0; a < 4; ++a) {
+            std::array<Cells, 2> fullTo{};
+            for (int side = 0; side < 2; ++side) {
+                const int d = a + 4 * side;
+                const Cells atEdge = Without(g_.inPlay, g_.directions[d].canStep);
+                Cells full = atEdge;
+                for (int k = 1; k < g_.size; ++k)
+                    full = atEdge | neighbourIn(full & filled, d);
+                fullTo[side] = full;
+            }
+            settled[a] = (fullTo[0] & fullTo[1] & filled) | Without(g_.inPlay, g_.directions[a].canStep) |
+                         Without(g_.inPlay, g_.directions[a + 4].canStep);
+        }
+        Cells found;
+        for (;;) {
+            Cells next = stones;
+            for (int a = 0; a < 4; ++a)
+                next &= settled[a] | neighbourIn(found, a) | neighbourIn(found, a + 4);
+            if (next == found)
+                return found;
+            found = next;
+        }
+    }
+
+    // The most the side to move can still score, when the opponent's stable stones make that
+    // low enough to matter against `alpha`; otherwise Infinity.
+    int stabilityCeiling(const Position& p, int alpha) const
+    {
+        const int cells = g_.size * g_.size;
+        if (alpha < cells - 2 * p.opponent.count())
+            return Infinity;
+        return cells - 2 * stable(p.opponent, p.own | p.opponent).count();
+    }
+
+    // Far from the end, a short search ranks the moves better than the replies they leave.
+    static int OrderingDepth(int empties) { return empties >= 18 ? 3 : empties >= 14 ? 2 : empties >= 11 ? 1 : 0; }
+    static constexpr int FirstKey = 1 << 30;
+
+    // A rough value for the side to move, for ordering only: its moves less its opponent's and its
+    // corners less its opponent's.
+    int roughValue(const Position& p, const Cells& moves) const
+    {
+        const Cells replies = movesOf(Swapped(p));
+        return 4 * (moves.count() + (moves & corners_).count() - replies.count() - (replies & corners_).count()) +
+               12 * ((p.own & corners_).count() - (p.opponent & corners_).count());
+    }
+
+    // Fail-soft alpha-beta of `depth` plies over roughValue; a finished game counts its score,
+    // scaled well above any rough value.
+    int roughSearch(const Position& p, int depth, int alpha, int beta)
+    {
+        const Cells moves = movesOf(p);
+        if (depth == 0)
+            return roughValue(p, moves);
+        if (!moves.any()) {
+            const Position swapped = Swapped(p);
+            if (!movesOf(swapped).any())
+                return 64 * FinalScore(p, p.empty(g_).count());
+            return -roughSearch(swapped, depth - 1, -beta, -alpha);
+        }
+        int best = -64 * Infinity;
+        for (Cells rest = moves; rest.any();) {
+            const int v = -roughSearch(p.play(g_, rest.takeFirst()), depth - 1, -beta, -std::max(alpha, best));
+            if (v > best) {
+                best = v;
+                if (best >= beta)
+                    break;
+            }
+        }
+        return best;
+    }
+
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
     // (corners counting twice), with moves into regions of odd parity ahead. On the way it looks
     // up each move's position: a proof there that the move reaches `beta` ends the node at once,
     // and that score is returned; otherwise -Infinity.
-    int orderMoves(const Position& p, const Cells& moves, int first, MoveList& order, int beta = Infinity)
+    int orderMoves(const Position& p, const Cells& moves, int empties, int first, MoveList& order, int beta = Infinity)
     {
         const Cells odd = oddRegions(p.empty(g_));
         for (Cells rest = moves; rest.any();) {
             const int cell = rest.takeFirst();
             const Position next = p.play(g_, cell);
-            if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
-                return -stored->upper;
-            const Cells replies = movesOf(next);
-            int key = -16 * (replies.count() + (replies & corners_).count());
+            if (beta < Infinity)
+                if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
+                    return -stored->upper;
+            int key = 0;
+            if (const int depth = OrderingDepth(empties); depth > 0) {
+                key = -roughSearch(next, depth - 1, -64 * Infinity, 64 * Infinity);
+            } else {
+                const Cells replies = movesOf(next);
+                key = -16 * (replies.count() + (replies & corners_).count());
+            }
             if (odd.test(cell))
                 key += 4;
             if (corners_.test(cell))
                 key += 6;
-            order.add(cell, cell == first ? Infinity : key);
+            order.add(cell, cell == first ? FirstKey : key);
         }
         return -Infinity;
     }

@@ -147,6 +147,10 @@ TEST(CliTest, HelpDocumentsTheCommands)
     for (const CliRun& run : {top, analyze})
         EXPECT_NE(run.out.find("'-99999 -1 -1' (Black to move)"), std::string::npos) << "the scores are explained";
     EXPECT_NE(RunWith({"show", "--help"}).out.find("--game"), std::string::npos);
+    EXPECT_NE(top.out.find("solve"), std::string::npos);
+    const CliRun solve = RunWith({"solve", "--help"});
+    for (const char* text : {"SCORE X Y NODES", "--wld", "--threads", "--game", "--board"})
+        EXPECT_NE(solve.out.find(text), std::string::npos) << text;
 }
 
 // One empty cell in the top-left corner: Black fills it and turns the white stone beside it, taking
