@@ -2,6 +2,7 @@
 
 #include "engine/BitPosition.h"
 #include "engine/EventPump.h"
+#include "engine/MoveList.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/Progress.h"
 #include "engine/TimedSearch.h"
@@ -245,25 +246,6 @@ private:
         ++writes_;
         table_.store(p, depth, bound, best.value.counted ? score : 0, best.move);
     }
-
-    // The moves of one node in the order they are searched; fixed room, so nothing is allocated.
-    struct MoveList {
-        std::array<int, MaxBoardSize * MaxBoardSize> cells;
-        std::array<int, MaxBoardSize * MaxBoardSize> keys;
-        int size = 0;
-
-        // Keeps the list sorted by key, highest first.
-        void add(int cell, int key)
-        {
-            int at = size++;
-            for (; at > 0 && keys[at - 1] < key; --at) {
-                cells[at] = cells[at - 1];
-                keys[at] = keys[at - 1];
-            }
-            cells[at] = cell;
-            keys[at] = key;
-        }
-    };
 
     SharedSearch<Words>& shared_;
     const BitGeometry<Words>& g_;

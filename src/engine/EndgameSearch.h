@@ -2,6 +2,7 @@
 
 #include "engine/BitPosition.h"
 #include "engine/EventPump.h"
+#include "engine/MoveList.h"
 #include "engine/SolverTable.h"
 
 #include <algorithm>
@@ -105,24 +106,6 @@ private:
     static constexpr int EtcMin = 10;
     // From here on a thread leaves positions another thread is searching for later.
     static constexpr int SplitMin = 11;
-
-    struct MoveList {
-        std::array<int, MaxBoardSize * MaxBoardSize> cells;
-        std::array<int, MaxBoardSize * MaxBoardSize> keys;
-        int size = 0;
-
-        // Keeps the list sorted by key, highest first.
-        void add(int cell, int key)
-        {
-            int at = size++;
-            for (; at > 0 && keys[at - 1] < key; --at) {
-                cells[at] = cells[at - 1];
-                keys[at] = keys[at - 1];
-            }
-            cells[at] = cell;
-            keys[at] = key;
-        }
-    };
 
     // The legal moves of the side to move. On one word every direction takes a fixed number of
     // shift steps, without a branch: no line of opposing stones is longer than six.

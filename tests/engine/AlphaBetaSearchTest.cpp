@@ -17,6 +17,7 @@ namespace reversi {
 namespace {
 
 using testing::Outcome;
+using testing::Percentages;
 using testing::RecordingHost;
 using testing::StartPosition;
 
@@ -70,16 +71,6 @@ TEST(AlphaBetaSearchTest, OneIterationShowsTheFullWidthSearchsCaptions)
     }
 }
 
-// The caption's percentages, in order.
-std::vector<int> Percentages(const RecordingHost& host)
-{
-    std::vector<int> percents;
-    for (const std::string& status : host.statuses)
-        if (status.starts_with("progress "))
-            percents.push_back(std::stoi(status.substr(9)));
-    return percents;
-}
-
 TEST(AlphaBetaSearchTest, ProgressClimbsSteadilyOverEveryIterationFromTheFirstCell)
 {
     const struct {
@@ -96,7 +87,7 @@ TEST(AlphaBetaSearchTest, ProgressClimbsSteadilyOverEveryIterationFromTheFirstCe
         RecordingHost host;
         host.depth = c.depth;
         FastSearch(c.model, c.depth, c.colour, host);
-        const std::vector<int> percents = Percentages(host);
+        const std::vector<int> percents = Percentages(host.statuses);
         const int cells = c.model.BoardSize * c.model.BoardSize;
         // One step per root cell of every iteration, two plies apart up to the depth: the first
         // comes before any deeper search has begun.

@@ -20,20 +20,12 @@ namespace reversi {
 namespace {
 
 using testing::Outcome;
+using testing::Percentages;
 using testing::RandomGame;
 using testing::RecordingHost;
 using testing::StartPosition;
 
 Outcome OutcomeOf(const SearchResult& result) { return {result.score, result.x, result.y}; }
-
-std::vector<int> Percentages(const RecordingHost& host)
-{
-    std::vector<int> percents;
-    for (const std::string& status : host.statuses)
-        if (status.starts_with("progress "))
-            percents.push_back(std::stoi(status.substr(9)));
-    return percents;
-}
 
 // The full-width search's answer at `depth`.
 Outcome Reference(BoardModel model, int depth, char colour)
@@ -92,7 +84,7 @@ TEST(SearchByTimeTest, AnswersAsTheFixedDepthSearchAtTheDepthItReports)
             EXPECT_GE(host.searchDepths.back(), timed.depth) << c.name;
             EXPECT_LE(host.searchDepths.back(), timed.depth + 1) << c.name;
 
-            const std::vector<int> percents = Percentages(host);
+            const std::vector<int> percents = Percentages(host.statuses);
             ASSERT_FALSE(percents.empty()) << c.name;
             EXPECT_TRUE(std::ranges::is_sorted(percents)) << c.name;
             EXPECT_EQ(percents.back(), 100) << c.name;

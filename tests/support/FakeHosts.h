@@ -15,6 +15,16 @@ inline std::string ResultStatus(char result) { return std::string("result ") + r
 inline std::string TurnStatus(Side side) { return std::string("turn ") + Colour(side); }
 inline std::string PassStatus(Side side) { return std::string("pass ") + Colour(side); }
 
+// The percentages among recorded status lines, in order.
+inline std::vector<int> Percentages(const std::vector<std::string>& statuses)
+{
+    std::vector<int> percents;
+    for (const std::string& status : statuses)
+        if (status.starts_with("progress "))
+            percents.push_back(std::stoi(status.substr(9)));
+    return percents;
+}
+
 // A window stand-in that records what the search and the computer's turn show. `Host` is the
 // window interface it stands in for: TurnHost, or one that extends it.
 template <class Host = TurnHost>
