@@ -7,9 +7,9 @@
 
 namespace reversi {
 
-// How the window words the computer's judgement of a move: the search's score as the design shows
-// it, the depth when the search thought by time, the exact result of the perfect endgame with its
-// sign.
+// How the window words the computer's judgement of a move: the search's score as the evaluation
+// display has always shown it, the depth when the search thought by time, and the exact result of
+// the perfect endgame with its sign.
 class ScoreText {
     Q_DECLARE_TR_FUNCTIONS(ScoreText)
 
