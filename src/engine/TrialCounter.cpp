@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace reversi {
@@ -50,22 +51,37 @@ void Expand(const BitGeometry<Words>& g, const BitPosition<Words>& position, int
     }
 }
 
-// CountFrom on `threads` threads: the subtrees a few plies down are shared out among them.
+// The trees a few plies down, at least `wanted` of them unless the search is too shallow to hold
+// so many, and the depth at which they start.
+template <int Words>
+std::pair<Frontier<Words>, int> SplitInto(const BitGeometry<Words>& g, const BitPosition<Words>& position,
+                                          int depth, std::size_t wanted)
+{
+    Frontier<Words> frontier;
+    int plies = 0;
+    while (frontier.positions.size() < wanted && plies < depth) {
+        frontier = {};
+        Expand(g, position, ++plies, frontier);
+    }
+    return {std::move(frontier), plies};
+}
+
+// CountFrom on `threads` threads: the subtrees a few plies down are shared out among them, many per
+// thread, so that the threads finish at about the same time although the subtrees differ in size.
 template <int Words>
 std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Words>& position, int depth,
                              int threads)
 {
-    constexpr int SplitPlies = 2;
-    if (threads <= 1 || depth <= SplitPlies)
+    constexpr std::size_t SubtreesPerThread = 64;
+    if (threads <= 1 || depth <= 1)
         return CountFrom(g, position, depth);
-    Frontier<Words> frontier;
-    Expand(g, position, SplitPlies, frontier);
+    const auto [frontier, plies] = SplitInto(g, position, depth, SubtreesPerThread * threads);
     std::atomic<std::size_t> next{0};
     std::atomic<std::int64_t> total{frontier.trialMoves};
     const auto count = [&] {
         std::int64_t counted = 0;
         for (std::size_t i = 0; (i = next.fetch_add(1)) < frontier.positions.size();)
-            counted += CountFrom(g, frontier.positions[i], depth - SplitPlies);
+            counted += CountFrom(g, frontier.positions[i], depth - plies);
         total += counted;
     };
     {
