@@ -171,8 +171,9 @@ private:
 
     // The same on a board of one word, without a step at a time: along each ray the first cell
     // that is not an opposing stone must be an own stone, and every cell before it turns. Rays up
-    // the bit order meet that cell as their lowest bit, rays down as their highest.
-    std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
+    // the bit order meet that cell as their lowest bit, rays down as their highest. Inlined by
+    // force: the search calls it for every move it orders or scores, and the compiler left it out.
+    [[gnu::always_inline]] std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
     {
         const std::uint64_t mine = own.words[0];
         const std::uint64_t theirs = opponent.words[0];
@@ -192,7 +193,7 @@ private:
         return turned;
     }
 
-    static int worth(const Geometry& g, const Cells& stones)
+    [[gnu::always_inline]] static int worth(const Geometry& g, const Cells& stones)
     {
         return StoneWorth * stones.count() + EdgeWorth * (stones & g.edge).count() +
                SecondLineWorth * (stones & g.secondLine).count();
