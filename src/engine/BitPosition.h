@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "engine/BitBoard.h"
 #include "engine/BitGeometry.h"
+#include "engine/EightByEight.h"
 #include "engine/Evaluate.h"
 
 #include <bit>
@@ -42,6 +43,10 @@ struct BitPosition {
     // The empty cells from which some line of opposing stones runs to an own stone.
     Cells legalMoves(const Geometry& g) const
     {
+        if constexpr (Words == 1) {
+            if (g.size == 8)
+                return Cells{{eight_by_eight::LegalMoves(own.words[0], opponent.words[0])}};
+        }
         const Cells free = empty(g);
         if constexpr (Words == 1)
             return Cells{{movesInOneWord(g, free.words[0])}};
@@ -56,11 +61,16 @@ struct BitPosition {
     // The position after the side to move puts a stone on `cell`, seen by the other side.
     BitPosition play(const Geometry& g, int cell) const
     {
-        Cells turned;
-        forEachTurned(g, cell, [&](int at) { turned.set(at); });
-        BitPosition next{opponent ^ turned, own | turned};
-        next.opponent.set(cell);
-        return next;
+        if constexpr (Words == 1) {
+            const std::uint64_t turned = turnedInOneWord(g, cell);
+            return {{{opponent.words[0] ^ turned}}, {{own.words[0] | turned | std::uint64_t{1} << cell}}};
+        } else {
+            Cells turned;
+            forEachTurned(g, cell, [&](int at) { turned.set(at); });
+            BitPosition next{opponent ^ turned, own | turned};
+            next.opponent.set(cell);
+            return next;
+        }
     }
 
     // The evaluation's score from the side to move: worth of its stones less worth of the
@@ -81,10 +91,11 @@ struct BitPosition {
         if constexpr (Words == 1) {
             const Cells turned{{turnedInOneWord(g, cell)}};
             return g.worth[cell] + 2 * worth(g, turned);
+        } else {
+            int added = g.worth[cell];
+            forEachTurned(g, cell, [&](int at) { added += 2 * g.worth[at]; });
+            return added;
         }
-        int added = g.worth[cell];
-        forEachTurned(g, cell, [&](int at) { added += 2 * g.worth[at]; });
-        return added;
     }
 
     friend bool operator==(const BitPosition&, const BitPosition&) = default;
@@ -131,17 +142,13 @@ private:
         return moves;
     }
 
-    // Calls f with each opposing stone that a stone on `cell` encloses.
+    // Calls f with each opposing stone that a stone on `cell` encloses (boards of several words;
+    // one word takes turnedInOneWord).
     template <typename F>
     void forEachTurned(const Geometry& g, int cell, F f) const
     {
-        if constexpr (Words == 1) {
-            for (std::uint64_t turned = turnedInOneWord(g, cell); turned != 0; turned &= turned - 1)
-                f(std::countr_zero(turned));
-        } else {
-            for (int d = 0; d < 2 * Geometry::UpDirections; ++d)
-                forEachTurnedAlong(g, cell, d, f);
-        }
+        for (int d = 0; d < 2 * Geometry::UpDirections; ++d)
+            forEachTurnedAlong(g, cell, d, f);
     }
 
     // Steps from `cell` along direction d over opposing stones; when an own stone closes the run,
@@ -164,8 +171,9 @@ private:
 
     // The same on a board of one word, without a step at a time: along each ray the first cell
     // that is not an opposing stone must be an own stone, and every cell before it turns. Rays up
-    // the bit order meet that cell as their lowest bit, rays down as their highest.
-    std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
+    // the bit order meet that cell as their lowest bit, rays down as their highest. Inlined by
+    // force: the search calls it for every move it orders or scores, and the compiler left it out.
+    [[gnu::always_inline]] std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
     {
         const std::uint64_t mine = own.words[0];
         const std::uint64_t theirs = opponent.words[0];
@@ -185,7 +193,7 @@ private:
         return turned;
     }
 
-    static int worth(const Geometry& g, const Cells& stones)
+    [[gnu::always_inline]] static int worth(const Geometry& g, const Cells& stones)
     {
         return StoneWorth * stones.count() + EdgeWorth * (stones & g.edge).count() +
                SecondLineWorth * (stones & g.secondLine).count();

@@ -6,7 +6,9 @@
 #include "engine/SearchLimits.h"
 
 #include <atomic>
+#include <bit>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace reversi {
@@ -25,6 +27,37 @@ std::int64_t CountFrom(const BitGeometry<Words>& g, const BitPosition<Words>& po
         total += 1 + (next.full(g) ? 0 : CountFrom(g, next, depth - 1));
     }
     return total;
+}
+
+#if defined(__x86_64__)
+// CountFrom on the 8 x 8 board, compiled for processors with 256-bit vectors.
+[[gnu::target("avx2")]] std::int64_t CountOn8x8WithAvx2(const BitGeometry<1>& g, const BitPosition<1>& position,
+                                                        int depth)
+{
+    std::uint64_t moves = eight_by_eight::LegalMovesAvx2(position.own.words[0], position.opponent.words[0]);
+    if (depth <= 0)
+        return std::popcount(moves);
+    std::int64_t total = 0;
+    for (; moves != 0; moves &= moves - 1) {
+        const BitPosition<1> next = position.play(g, std::countr_zero(moves));
+        total += 1 + (next.full(g) ? 0 : CountOn8x8WithAvx2(g, next, depth - 1));
+    }
+    return total;
+}
+#endif
+
+// CountFrom, on the 8 x 8 board with vector instructions where the processor has them.
+template <int Words>
+std::int64_t CountSubtree(const BitGeometry<Words>& g, const BitPosition<Words>& position, int depth)
+{
+#if defined(__x86_64__)
+    if constexpr (Words == 1) {
+        static const bool vectors = eight_by_eight::HasAvx2();
+        if (g.size == 8 && vectors)
+            return CountOn8x8WithAvx2(g, position, depth);
+    }
+#endif
+    return CountFrom(g, position, depth);
 }
 
 // The trees below `depth` plies of trial moves, to be counted from `depth` on, and the trial moves
@@ -50,22 +83,37 @@ void Expand(const BitGeometry<Words>& g, const BitPosition<Words>& position, int
     }
 }
 
-// CountFrom on `threads` threads: the subtrees a few plies down are shared out among them.
+// The trees a few plies down, at least `wanted` of them unless the search is too shallow to hold
+// so many, and the depth at which they start.
+template <int Words>
+std::pair<Frontier<Words>, int> SplitInto(const BitGeometry<Words>& g, const BitPosition<Words>& position,
+                                          int depth, std::size_t wanted)
+{
+    Frontier<Words> frontier;
+    int plies = 0;
+    while (frontier.positions.size() < wanted && plies < depth) {
+        frontier = {};
+        Expand(g, position, ++plies, frontier);
+    }
+    return {std::move(frontier), plies};
+}
+
+// CountFrom on `threads` threads: the subtrees a few plies down are shared out among them, many per
+// thread, so that the threads finish at about the same time although the subtrees differ in size.
 template <int Words>
 std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Words>& position, int depth,
                              int threads)
 {
-    constexpr int SplitPlies = 2;
-    if (threads <= 1 || depth <= SplitPlies)
-        return CountFrom(g, position, depth);
-    Frontier<Words> frontier;
-    Expand(g, position, SplitPlies, frontier);
+    constexpr std::size_t SubtreesPerThread = 64;
+    if (threads <= 1 || depth <= 1)
+        return CountSubtree(g, position, depth);
+    const auto [frontier, plies] = SplitInto(g, position, depth, SubtreesPerThread * threads);
     std::atomic<std::size_t> next{0};
     std::atomic<std::int64_t> total{frontier.trialMoves};
     const auto count = [&] {
         std::int64_t counted = 0;
         for (std::size_t i = 0; (i = next.fetch_add(1)) < frontier.positions.size();)
-            counted += CountFrom(g, frontier.positions[i], depth - SplitPlies);
+            counted += CountSubtree(g, frontier.positions[i], depth - plies);
         total += counted;
     };
     {
