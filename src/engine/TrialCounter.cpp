@@ -107,7 +107,10 @@ std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Word
     constexpr std::size_t SubtreesPerThread = 64;
     if (threads <= 1 || depth <= 1)
         return CountSubtree(g, position, depth);
-    const auto [frontier, plies] = SplitInto(g, position, depth, SubtreesPerThread * threads);
+    // Named rather than bound, so that the lambda below may capture them on every compiler.
+    const std::pair<Frontier<Words>, int> split = SplitInto(g, position, depth, SubtreesPerThread * threads);
+    const Frontier<Words>& frontier = split.first;
+    const int plies = split.second;
     std::atomic<std::size_t> next{0};
     std::atomic<std::int64_t> total{frontier.trialMoves};
     const auto count = [&] {
