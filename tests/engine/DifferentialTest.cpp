@@ -59,24 +59,31 @@ void ExpectSameAsFullWidth(const BoardModel& position, int depth, char colour)
     }
 }
 
-TEST(DifferentialTest, FastEngineAndCounterMatchTheFullWidthSearchOnRandomGames)
+// One board size a test, so that the sizes run side by side and each stays well within its time.
+class DifferentialTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DifferentialTest, FastEngineAndCounterMatchTheFullWidthSearchOnRandomGames)
 {
-    for (int size = MinBoardSize; size <= MaxBoardSize; ++size) {
-        std::uint32_t seed = static_cast<std::uint32_t>(size) * 1000;
-        for (const int plies : Plies(size)) {
-            for (int n = 0; n < SeedsPerPly(size); ++n) {
-                const BoardModel position = testing::RandomGame(size, ++seed, plies);
-                for (const char colour : {Black, White}) {
-                    for (int depth = 0; depth <= DeepestDepth(size); ++depth) {
-                        if (CountTrialMoves(position, depth, colour) > TrialBudget)
-                            break;  // deeper trees are larger still
-                        ExpectSameAsFullWidth(position, depth, colour);
-                    }
+    const int size = GetParam();
+    std::uint32_t seed = static_cast<std::uint32_t>(size) * 1000;
+    for (const int plies : Plies(size)) {
+        for (int n = 0; n < SeedsPerPly(size); ++n) {
+            const BoardModel position = testing::RandomGame(size, ++seed, plies);
+            for (const char colour : {Black, White}) {
+                for (int depth = 0; depth <= DeepestDepth(size); ++depth) {
+                    if (CountTrialMoves(position, depth, colour) > TrialBudget)
+                        break;  // deeper trees are larger still
+                    ExpectSameAsFullWidth(position, depth, colour);
                 }
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySize, DifferentialTest, ::testing::Range(MinBoardSize, MaxBoardSize + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "x" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace reversi
