@@ -24,6 +24,16 @@ CliRun RunWith(const std::vector<std::string>& args)
     return {code, out.str(), err.str()};
 }
 
+// Bad input: nothing on stdout, exit code 2, and one line on stderr that names the problem.
+void ExpectUsageError(const std::vector<std::string>& args, const std::string& problem)
+{
+    const CliRun run = RunWith(args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(problem), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
 const std::string Start6 = "....../....../..BW../..WB../....../......";
 const std::string Start6Foreign = "....../....../..BW.Q/..WB../....../......";
 
@@ -100,13 +110,8 @@ TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
         {{}, "name a command"},
         {{"show"}, "--game is required"},
     };
-    for (const auto& c : cases) {
-        const CliRun run = RunWith(c.args);
-        EXPECT_EQ(run.code, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    }
+    for (const auto& c : cases)
+        ExpectUsageError(c.args, c.problem);
 }
 
 // The line of `analyze` on the 8 x 8 start with these options added.
@@ -203,13 +208,8 @@ TEST(CliTest, SolveRejectsBadInputWithOneLineAndExitCodeTwo)
         {{"solve", "--size", "4", "--colour", "B", "--board", OneEmpty4, "--depth", "3"}, "--depth"},
         {{"solve", "--colour", "B", "--board", OneEmpty4}, "--size is required without --game"},
     };
-    for (const auto& c : cases) {
-        const CliRun run = RunWith(c.args);
-        EXPECT_EQ(run.code, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    }
+    for (const auto& c : cases)
+        ExpectUsageError(c.args, c.problem);
 }
 
 using CliGameTest = testing::ScratchFolder;
