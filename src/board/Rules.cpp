@@ -95,6 +95,12 @@ StoneCount CountStones(const BoardModel& model)
     return count;
 }
 
+int EmptyCells(const BoardModel& model)
+{
+    const StoneCount stones = CountStones(model);
+    return model.BoardSize * model.BoardSize - stones.black - stones.white;
+}
+
 char BoardResult(const BoardModel& model)
 {
     const StoneCount count = CountStones(model);

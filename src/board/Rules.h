@@ -25,6 +25,8 @@ struct StoneCount {
     int white = 0;
 };
 StoneCount CountStones(const BoardModel& model);
+// The cells in play that hold no black or white stone.
+int EmptyCells(const BoardModel& model);
 
 // Undecided while any cell in play holds no black or white stone; otherwise the colour with more
 // stones, or Draw.

@@ -168,12 +168,6 @@ struct JudgedMove {
 // A score of the search, from Black's side, as the mover sees it.
 int MoverScore(int blackScore, char colour) { return colour == White ? -blackScore : blackScore; }
 
-int EmptyCells(const BoardModel& model)
-{
-    const StoneCount stones = CountStones(model);
-    return model.CellCount - stones.black - stones.white;
-}
-
 std::string MoveName(int x, int y)
 {
     if (x < 0)

@@ -13,15 +13,6 @@ namespace {
 constexpr int FlashCycles = 2;
 constexpr int FlashPauseMs = 100;
 
-int EmptyCells(const BoardModel& model)
-{
-    int empty = 0;
-    for (int x = 0; x < model.BoardSize; ++x)
-        for (int y = 0; y < model.BoardSize; ++y)
-            empty += model.board.at(x, y) == Empty;
-    return empty;
-}
-
 // The solver plays Black and White under the usual rules alone; a board holding a partner's other
 // letters stays with the search, which takes them as they stand.
 bool SolvesExactly(const BoardModel& model, char colour, const ComputerSettings& settings)

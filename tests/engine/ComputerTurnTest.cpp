@@ -142,11 +142,6 @@ TEST(ComputerTurnTest, MoveThatFillsTheBoardShowsTheResultAndStillHandsOver)
     EXPECT_EQ(game.sideToMove(), Side::White);
 }
 
-int EmptyCells(const BoardModel& model)
-{
-    return model.BoardSize * model.BoardSize - CountStones(model).black - CountStones(model).white;
-}
-
 // Endgames of 8 x 8 games with 6 to 10 empty cells, with a side that can move there.
 struct Endgame {
     BoardModel model;
