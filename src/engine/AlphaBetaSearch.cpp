@@ -39,6 +39,8 @@ constexpr int NoMove = NoMoveForBlack;  // a node without a counted move, from t
 
 // Nodes with less depth below them than this are searched again rather than looked up.
 constexpr int MinTableDepth = 2;
+// Nodes with at least this much depth below them order their moves by a two-ply look.
+constexpr int ShallowOrderingMin = 5;
 // The most the table grows to, whatever the board size and depth.
 constexpr std::size_t TableBytes = std::size_t{64} << 20;
 // Room made for the next iteration, per entry the last one wrote: enough for the ten times more
@@ -164,6 +166,18 @@ private:
         return reply.value;
     }
 
+    // The last two moves that cut off a node with `depth` below it, the latest first, -1 for none;
+    // the deepest nodes share a slot. Siblings are often refuted by the same move.
+    std::array<int, 2>& killer(int depth) { return killers_[std::min(depth, KillerSlots - 1)]; }
+
+    static constexpr int KillerSlots = 32;
+    static std::array<std::array<int, 2>, KillerSlots> NoKillers()
+    {
+        std::array<std::array<int, 2>, KillerSlots> none;
+        none.fill({-1, -1});
+        return none;
+    }
+
     void poll()
     {
         if (pump_) {
@@ -180,27 +194,63 @@ private:
         int move = -1;
     };
 
-    // Tries the moves of a node with depth to spare, `first` (the table's move) first, then by
-    // the material they gain, so that a cut-off comes early.
+    // Tries the moves of a node with depth to spare: `first` (the table's move) and the last moves
+    // that cut off a node of this depth, then the rest by the material they gain (worked out only
+    // when those did not end the node), so that a cut-off comes early.
     Reply bestReply(const Position& p, const Cells& moves, int depth, int alpha, int beta, int first)
     {
-        MoveList order;
-        for (Cells rest = moves; rest.any();) {
-            const int cell = rest.takeFirst();
-            order.add(cell, cell == first ? Infinity : p.gain(g_, cell));
-        }
         Reply best{{-Infinity, false}, -1};
-        for (int i = 0; i < order.size && best.value.score < beta; ++i) {
-            const Position next = p.play(g_, order.cells[i]);
+        const auto tryMove = [&](int cell) {
+            const Position next = p.play(g_, cell);
             const NodeValue reply = best.value.counted
                                         ? valueAbove(next, depth - 1, std::max(alpha, best.value.score), beta)
                                         : valueAfter(next, depth - 1, -beta, -alpha);
-            if (stopped_)
-                return {};
-            if (reply.counted && -reply.score > best.value.score)
-                best = {{-reply.score, true}, order.cells[i]};
+            if (!stopped_ && reply.counted && -reply.score > best.value.score)
+                best = {{-reply.score, true}, cell};
+            return stopped_ || best.value.score >= beta;
+        };
+        Cells rest = moves;
+        for (const int cell : {first, killer(depth)[0], killer(depth)[1]}) {
+            if (cell >= 0 && rest.test(cell)) {
+                rest.reset(cell);
+                if (tryMove(cell))
+                    return finish(best, depth, beta);
+            }
         }
-        return best.value.counted ? best : Reply{};
+        MoveList order;
+        while (rest.any()) {
+            const int cell = rest.takeFirst();
+            order.add(cell, depth >= ShallowOrderingMin ? shallowKey(p, cell) : p.gain(g_, cell));
+        }
+        for (int i = 0; i < order.size; ++i)
+            if (tryMove(order.cells[i]))
+                break;
+        return finish(best, depth, beta);
+    }
+
+    // bestReply's answer; a move that cut the node off is remembered for its siblings.
+    Reply finish(const Reply& best, int depth, int beta)
+    {
+        if (stopped_ || !best.value.counted)
+            return {};
+        if (best.value.score >= beta)
+            if (killer(depth)[0] != best.move)
+                killer(depth) = {best.move, killer(depth)[0]};
+        return best;
+    }
+
+    // How good the move at `cell` looks two plies on: the material after the opponent's best reply,
+    // from the mover's side. A move that leaves the opponent no reply probably does not count and
+    // goes last.
+    int shallowKey(const Position& p, int cell)
+    {
+        const Position next = p.play(g_, cell);
+        if (next.full(g_))
+            return -next.evaluate(g_);
+        const Cells replies = next.legalMoves(g_);
+        if (!replies.any())
+            return -Infinity + 1;
+        return -bestLeaf(next, replies, next.empty(g_).count() == 1, Infinity).score;
     }
 
     // A node whose moves are all leaves: the best evaluation after one of them. Away from the
@@ -251,6 +301,7 @@ private:
     const BitGeometry<Words>& g_;
     Table& table_;
     EventPump* pump_;
+    std::array<std::array<int, 2>, KillerSlots> killers_ = NoKillers();
     int countdown_ = HelperPollNodes;
     std::int64_t nodes_ = 0;
     std::size_t writes_ = 0;

@@ -25,6 +25,7 @@ struct BitBoard {
 
     bool test(int index) const { return (words[index >> 6] >> (index & 63)) & 1U; }
     void set(int index) { words[index >> 6] |= std::uint64_t{1} << (index & 63); }
+    void reset(int index) { words[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
 
     bool any() const
     {

@@ -4,6 +4,7 @@
 #include "engine/BitBoard.h"
 #include "engine/BitGeometry.h"
 #include "engine/EightByEight.h"
+#include "engine/EightByEightFlip.h"
 #include "engine/Evaluate.h"
 
 #include <bit>
@@ -177,6 +178,8 @@ private:
     {
         const std::uint64_t mine = own.words[0];
         const std::uint64_t theirs = opponent.words[0];
+        if (g.size == 8)
+            return eight_by_eight::FlippedFastest(mine, theirs, cell);
         const auto& rays = g.rays[cell];
         std::uint64_t turned = 0;
         for (int d = 0; d < Geometry::UpDirections; ++d) {

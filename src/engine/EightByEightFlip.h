@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace reversi::eight_by_eight {
 
 // The stones a move turns on the 8 x 8 board (cell (x, y) is bit 8x + y, as in EightByEight.h),
@@ -34,7 +38,7 @@ constexpr std::array<std::array<std::uint64_t, RayCount>, 64> MakeRays()
     return rays;
 }
 
-inline constexpr auto Rays = MakeRays();
+alignas(32) inline constexpr auto Rays = MakeRays();
 
 // All ones when `closer` is a stone of `mine`, else zero.
 constexpr std::uint64_t ClosedBy(std::uint64_t closer, std::uint64_t mine) { return 0 - std::uint64_t{(closer & mine) != 0}; }
@@ -58,6 +62,54 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
         turned |= rays[r] & ~((closer << 1) - 1) & ClosedBy(closer, mine);
     }
     return turned;
+}
+
+#if defined(__x86_64__)
+// Flipped with the four rays up the bit order in the lanes of one 256-bit vector and the four rays
+// down in another. Down a ray the nearest cell that is no opposing stone is its highest such bit:
+// every such cell with another one nearer is cleared by smearing them all further down the ray.
+// Only for callers compiled for "avx2" and run where HasAvx2().
+[[gnu::target("avx2")]] inline std::uint64_t FlippedAvx2(std::uint64_t mine, std::uint64_t theirs, int cell)
+{
+    using namespace flip_detail;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i own = _mm256_set1_epi64x(static_cast<long long>(mine));
+    const __m256i opposing = _mm256_set1_epi64x(static_cast<long long>(theirs));
+    const auto* rays = reinterpret_cast<const __m256i*>(Rays[cell].data());
+    const __m256i up = _mm256_load_si256(rays);
+    const __m256i down = _mm256_load_si256(rays + 1);
+
+    const __m256i upBlockers = _mm256_andnot_si256(opposing, up);
+    const __m256i upCloser = _mm256_and_si256(upBlockers, _mm256_sub_epi64(zero, upBlockers));
+    const __m256i upOpen = _mm256_cmpeq_epi64(_mm256_and_si256(upCloser, own), zero);
+    const __m256i upTurned =
+        _mm256_andnot_si256(upOpen, _mm256_and_si256(up, _mm256_add_epi64(upCloser, _mm256_cmpeq_epi64(zero, zero))));
+
+    // Rays 4..7 step by -1, -7, -8 and -9 bits.
+    const __m256i step = _mm256_set_epi64x(9, 8, 7, 1);
+    const __m256i downBlockers = _mm256_andnot_si256(opposing, down);
+    __m256i farther = _mm256_srlv_epi64(downBlockers, step);
+    farther = _mm256_or_si256(farther, _mm256_srlv_epi64(farther, step));
+    farther = _mm256_or_si256(farther, _mm256_srlv_epi64(farther, _mm256_slli_epi64(step, 1)));
+    farther = _mm256_or_si256(farther, _mm256_srlv_epi64(farther, _mm256_slli_epi64(step, 2)));
+    const __m256i downOutflank = _mm256_and_si256(_mm256_andnot_si256(farther, downBlockers), own);
+    const __m256i downTurned = _mm256_and_si256(down, _mm256_slli_epi64(_mm256_sub_epi64(zero, downOutflank), 1));
+
+    const __m256i turned = _mm256_or_si256(upTurned, downTurned);
+    const __m128i half = _mm_or_si128(_mm256_castsi256_si128(turned), _mm256_extracti128_si256(turned, 1));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(half) | _mm_extract_epi64(half, 1));
+}
+#endif
+
+// Flipped, with vector instructions where the processor has them.
+inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, int cell)
+{
+#if defined(__x86_64__)
+    static const bool vectors = __builtin_cpu_supports("avx2");
+    if (vectors)
+        return FlippedAvx2(mine, theirs, cell);
+#endif
+    return Flipped(mine, theirs, cell);
 }
 
 }  // namespace reversi::eight_by_eight

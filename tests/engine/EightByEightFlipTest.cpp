@@ -1,3 +1,4 @@
+#include "board/Rules.h"
 #include "engine/BitPosition.h"
 #include "engine/EightByEight.h"
 #include "engine/EightByEightFlip.h"
@@ -7,10 +8,26 @@
 
 #include <cstdint>
 
-// The 8 x 8 flip against the bit position's move of any size, on every empty cell of positions
-// from random games at every stage, for both sides.
+// The 8 x 8 flips (plain and vector) against the board's own rules, on every empty cell of
+// positions from random games at every stage, for both sides.
 namespace reversi {
 namespace {
+
+// The stones that `colour` turns with a stone on `cell`, by the rules on the board itself.
+std::uint64_t TurnedByTheRules(const BoardModel& before, char colour, int cell)
+{
+    const int x = cell / 8;
+    const int y = cell % 8;
+    if (!CanPlace(before, colour, x, y))
+        return 0;
+    BoardModel after = before;
+    PlaceStone(after, colour, x, y);
+    std::uint64_t turned = 0;
+    for (int at = 0; at < 64; ++at)
+        if (at != cell && before.board.at(at / 8, at % 8) != after.board.at(at / 8, at % 8))
+            turned |= std::uint64_t{1} << at;
+    return turned;
+}
 
 TEST(EightByEightFlipTest, TurnsWhatTheGenericMoveTurnsAndNothingOffTheLegalMoves)
 {
@@ -27,8 +44,14 @@ TEST(EightByEightFlipTest, TurnsWhatTheGenericMoveTurnsAndNothingOffTheLegalMove
                 for (BitBoard<1> empty = p.empty(g); empty.any();) {
                     const int cell = empty.takeFirst();
                     const std::uint64_t turned = eight_by_eight::Flipped(mine, theirs, cell);
-                    EXPECT_EQ(turned, theirs ^ p.play(g, cell).own.words[0]) << plies << ' ' << seed << ' ' << cell;
+                    EXPECT_EQ(turned, TurnedByTheRules(m, colour, cell)) << plies << ' ' << seed << ' ' << cell;
                     EXPECT_EQ(turned != 0, ((legal >> cell) & 1U) != 0) << plies << ' ' << seed << ' ' << cell;
+#if defined(__x86_64__)
+                    if (eight_by_eight::HasAvx2()) {
+                        EXPECT_EQ(eight_by_eight::FlippedAvx2(mine, theirs, cell), turned)
+                            << plies << ' ' << seed << ' ' << cell;
+                    }
+#endif
                     turningMoves += turned != 0;
                 }
             }
