@@ -5,6 +5,7 @@
 #include "engine/MoveList.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/Progress.h"
+#include "engine/SolverTable.h"
 #include "engine/TimedSearch.h"
 #include "engine/TranspositionTable.h"
 
@@ -46,6 +47,9 @@ constexpr std::size_t TableBytes = std::size_t{64} << 20;
 // Room made for the next iteration, per entry the last one wrote: enough for the ten times more
 // nodes or so that two more plies bring, with space to spare.
 constexpr std::size_t TableGrowth = 32;
+// Nodes with less depth below them than this are searched by whichever thread meets them, even
+// when another thread is already searching them.
+constexpr int MinShareDepth = 3;
 // Iterations shallower than this end too soon to pay for starting threads.
 constexpr int MinParallelDepth = 2;
 // How many nodes a helper thread searches between looks at the stop flag.
@@ -78,6 +82,9 @@ struct SharedSearch {
 
     const BitGeometry<Words> g;
     TranspositionTable<Words> table;
+    // The positions some thread is searching, while more than one thread searches.
+    BusyPositions busy;
+    bool parallel = false;
     // Set by the calling thread when the search is to end: the helpers give up.
     std::atomic<bool> abort{false};
 };
@@ -200,11 +207,28 @@ private:
     Reply bestReply(const Position& p, const Cells& moves, int depth, int alpha, int beta, int first)
     {
         Reply best{{-Infinity, false}, -1};
-        const auto tryMove = [&](int cell) {
+        const bool share = shared_.parallel && depth >= MinShareDepth;
+        std::array<int, 64 * Words> deferred;  // filled before read
+        int deferredCount = 0;
+        bool eldest = true;
+        // Searches the move at `cell`, or leaves it for later when another thread is searching its
+        // position (not the first move: every thread searches that one); true when the node is done.
+        const auto tryMove = [&](int cell, bool mayDefer) {
             const Position next = p.play(g_, cell);
+            const std::uint64_t hash = share ? PositionHash(next) : 0;
+            if (share) {
+                if (mayDefer && !eldest && shared_.busy.busy(hash)) {
+                    deferred[deferredCount++] = cell;
+                    return false;
+                }
+                shared_.busy.enter(hash);
+            }
+            eldest = false;
             const NodeValue reply = best.value.counted
                                         ? valueAbove(next, depth - 1, std::max(alpha, best.value.score), beta)
                                         : valueAfter(next, depth - 1, -beta, -alpha);
+            if (share)
+                shared_.busy.leave(hash);
             if (!stopped_ && reply.counted && -reply.score > best.value.score)
                 best = {{-reply.score, true}, cell};
             return stopped_ || best.value.score >= beta;
@@ -213,7 +237,7 @@ private:
         for (const int cell : {first, killer(depth)[0], killer(depth)[1]}) {
             if (cell >= 0 && rest.test(cell)) {
                 rest.reset(cell);
-                if (tryMove(cell))
+                if (tryMove(cell, true))
                     return finish(best, depth, beta);
             }
         }
@@ -223,7 +247,10 @@ private:
             order.add(cell, depth >= ShallowOrderingMin ? shallowKey(p, cell) : p.gain(g_, cell));
         }
         for (int i = 0; i < order.size; ++i)
-            if (tryMove(order.cells[i]))
+            if (tryMove(order.cells[i], true))
+                return finish(best, depth, beta);
+        for (int i = 0; i < deferredCount; ++i)
+            if (tryMove(deferred[i], false))
                 break;
         return finish(best, depth, beta);
     }
@@ -258,14 +285,14 @@ private:
     // from the material before it.
     NodeValue bestLeaf(const Position& p, Cells moves, bool fillsBoard, int beta)
     {
-        const int before = p.material(g_);
-        int best = -Infinity;
-        while (moves.any() && best < beta) {
-            const int cell = moves.takeFirst();
+        if (fillsBoard) {
             ++nodes_;
-            best = std::max(best, fillsBoard ? -p.play(g_, cell).evaluate(g_) : before + p.gain(g_, cell));
+            return {-p.play(g_, moves.takeFirst()).evaluate(g_), true};
         }
-        return {best, true};
+        const int before = p.material(g_);
+        const eight_by_eight::BestGain best = p.bestGain(g_, moves, beta - before);
+        nodes_ += best.tried;
+        return {before + best.gain, true};
     }
 
     // What a table entry settles for a search of `depth` within (alpha, beta), if anything. Only
@@ -336,18 +363,21 @@ public:
                 if (!step())
                     main_.stop();
         };
+        std::vector<std::jthread> helpers;
+        shared_.parallel = threads_ > 1 && depth >= MinParallelDepth && !scan.order.empty();
+        if (shared_.parallel) {
+            scan.helping = threads_ - 1;
+            for (int i = 1; i < threads_; ++i)
+                helpers.emplace_back([this, &scan] { helpSearch(scan); });
+        }
         if (!scan.order.empty()) {
             if (scan.order.front() != first)
                 advanceTo(scan.order.front());
             takeUp(main_, scan, 0);
         }
         scan.next = 1;
-        std::vector<std::jthread> helpers;
-        if (threads_ > 1 && depth >= MinParallelDepth && scan.order.size() > 2) {
-            scan.helping = threads_ - 1;
-            for (int i = 1; i < threads_; ++i)
-                helpers.emplace_back([this, &scan] { helpSearch(scan); });
-        }
+        scan.firstDone = true;
+        scan.firstDone.notify_all();
         for (int k = 0; (k = scan.next.fetch_add(1)) < scan.moves() && !main_.stopped();) {
             if (scan.order[k] != first)
                 advanceTo(scan.order[k]);
@@ -385,6 +415,7 @@ private:
         std::vector<int> order;
         std::atomic<int> next{0};     // the next move to take up
         std::atomic<int> helping{0};  // helpers still searching
+        std::atomic<bool> firstDone{false};  // the first move has its score
         int stepped = 0;              // root cells the progress has passed
         std::mutex mutex;             // guards best
         RootChoice best;
@@ -407,10 +438,14 @@ private:
             scan.best = {*score, cell};
     }
 
-    // A helper thread: takes up moves until none is left or the search ends.
+    // A helper thread: searches the first move beside the calling thread, which takes the positions
+    // it leaves for later, then takes up moves until none is left or the search ends. Its own
+    // score for the first move is the same and is not needed.
     void helpSearch(RootScan& scan)
     {
         Searcher<Words> helper(shared_, nullptr);
+        helper.rootMoveScore(scan.root, scan.depth, scan.order.front(), RootChoice{});
+        scan.firstDone.wait(false);
         for (int k = 0; (k = scan.next.fetch_add(1)) < scan.moves() && !helper.stopped();)
             takeUp(helper, scan, k);
         {

@@ -7,6 +7,7 @@
 #include "engine/EightByEightFlip.h"
 #include "engine/Evaluate.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -46,7 +47,7 @@ struct BitPosition {
     {
         if constexpr (Words == 1) {
             if (g.size == 8)
-                return Cells{{eight_by_eight::LegalMoves(own.words[0], opponent.words[0])}};
+                return Cells{{eight_by_eight::LegalMovesFastest(own.words[0], opponent.words[0])}};
         }
         const Cells free = empty(g);
         if constexpr (Words == 1)
@@ -97,6 +98,25 @@ struct BitPosition {
             forEachTurned(g, cell, [&](int at) { added += 2 * g.worth[at]; });
             return added;
         }
+    }
+
+    // The most gain() over `moves`, looking no further once a move gains `enough`, and how many
+    // moves it looked at.
+    eight_by_eight::BestGain bestGain(const Geometry& g, Cells moves, int enough) const
+    {
+        if constexpr (Words == 1) {
+            if (g.size == 8) {
+                const eight_by_eight::StoneWorths worths{g.edge.words[0], g.secondLine.words[0], StoneWorth,
+                                                         EdgeWorth, SecondLineWorth, g.worth.data()};
+                return eight_by_eight::BestGainFastest(own.words[0], opponent.words[0], moves.words[0], worths, enough);
+            }
+        }
+        eight_by_eight::BestGain best{-(1 << 30), 0};
+        while (moves.any() && best.gain < enough) {
+            best.gain = std::max(best.gain, gain(g, moves.takeFirst()));
+            ++best.tried;
+        }
+        return best;
     }
 
     friend bool operator==(const BitPosition&, const BitPosition&) = default;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/EightByEight.h"
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -101,15 +104,101 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
 }
 #endif
 
+// Whether this processor has the vector instructions of FlippedAvx2 and LegalMovesAvx2.
+inline const bool VectorsHere = [] {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}();
+
 // Flipped, with vector instructions where the processor has them.
 inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, int cell)
 {
 #if defined(__x86_64__)
-    static const bool vectors = __builtin_cpu_supports("avx2");
-    if (vectors)
+    if (VectorsHere)
         return FlippedAvx2(mine, theirs, cell);
 #endif
     return Flipped(mine, theirs, cell);
+}
+
+// LegalMoves, with vector instructions where the processor has them.
+inline std::uint64_t LegalMovesFastest(std::uint64_t mine, std::uint64_t theirs)
+{
+#if defined(__x86_64__)
+    if (VectorsHere)
+        return LegalMovesAvx2(mine, theirs);
+#endif
+    return LegalMoves(mine, theirs);
+}
+
+// What the evaluation gives a set of stones: `stone` each, `edge` more on `edgeCells` and
+// `secondLine` more on `secondLineCells`.
+struct StoneWorths {
+    std::uint64_t edgeCells;
+    std::uint64_t secondLineCells;
+    int stone;
+    int edge;
+    int secondLine;
+    const std::int8_t* cellWorth;  // the worth of a stone on each cell
+
+    [[gnu::always_inline]] int of(std::uint64_t stones) const
+    {
+        return stone * std::popcount(stones) + edge * std::popcount(stones & edgeCells) +
+               secondLine * std::popcount(stones & secondLineCells);
+    }
+};
+
+// The most worth a move of `moves` adds for the side with `mine` (its new stone, and each turned
+// stone twice: it leaves the other side and joins the mover's), looking no further once a move
+// adds `enough`; and how many moves it looked at.
+struct BestGain {
+    int gain;
+    int tried;
+};
+
+namespace flip_detail {
+
+template <bool Vectors>
+[[gnu::always_inline]] inline BestGain BestGainOf(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
+                                                  const StoneWorths& w, int enough)
+{
+    BestGain best{-(1 << 30), 0};
+    for (; moves != 0 && best.gain < enough; moves &= moves - 1) {
+        const int cell = std::countr_zero(moves);
+        std::uint64_t turned = 0;
+#if defined(__x86_64__)
+        if constexpr (Vectors)
+            turned = FlippedAvx2(mine, theirs, cell);
+        else
+#endif
+            turned = Flipped(mine, theirs, cell);
+        best.gain = std::max(best.gain, w.cellWorth[cell] + 2 * w.of(turned));
+        ++best.tried;
+    }
+    return best;
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] inline BestGain BestGainAvx2(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
+                                                     const StoneWorths& w, int enough)
+{
+    return BestGainOf<true>(mine, theirs, moves, w, enough);
+}
+#endif
+
+}  // namespace flip_detail
+
+inline BestGain BestGainFastest(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves, const StoneWorths& w,
+                                int enough)
+{
+#if defined(__x86_64__)
+    if (VectorsHere)
+        return flip_detail::BestGainAvx2(mine, theirs, moves, w, enough);
+#endif
+    return flip_detail::BestGainOf<false>(mine, theirs, moves, w, enough);
 }
 
 }  // namespace reversi::eight_by_eight
