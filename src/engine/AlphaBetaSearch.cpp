@@ -242,9 +242,16 @@ private:
             }
         }
         MoveList order;
-        while (rest.any()) {
-            const int cell = rest.takeFirst();
-            order.add(cell, depth >= ShallowOrderingMin ? shallowKey(p, cell) : p.gain(g_, cell));
+        if (depth >= ShallowOrderingMin) {
+            while (rest.any()) {
+                const int cell = rest.takeFirst();
+                order.add(cell, shallowKey(p, cell));
+            }
+        } else {
+            p.forEachGain(g_, rest, [&](int cell, int gain) {
+                order.add(cell, gain);
+                return true;
+            });
         }
         for (int i = 0; i < order.size; ++i)
             if (tryMove(order.cells[i], true))
@@ -290,9 +297,13 @@ private:
             return {-p.play(g_, moves.takeFirst()).evaluate(g_), true};
         }
         const int before = p.material(g_);
-        const eight_by_eight::BestGain best = p.bestGain(g_, moves, beta - before);
-        nodes_ += best.tried;
-        return {before + best.gain, true};
+        int best = -Infinity;
+        p.forEachGain(g_, moves, [&](int, int gain) {
+            ++nodes_;
+            best = std::max(best, before + gain);
+            return best < beta;
+        });
+        return {best, true};
     }
 
     // What a table entry settles for a search of `depth` within (alpha, beta), if anything. Only

@@ -100,23 +100,23 @@ struct BitPosition {
         }
     }
 
-    // The most gain() over `moves`, looking no further once a move gains `enough`, and how many
-    // moves it looked at.
-    eight_by_eight::BestGain bestGain(const Geometry& g, Cells moves, int enough) const
+    // Calls f(cell, gain(g, cell)) for the moves of `moves` in scan order while it answers true.
+    template <typename F>
+    void forEachGain(const Geometry& g, Cells moves, F&& f) const
     {
         if constexpr (Words == 1) {
             if (g.size == 8) {
                 const eight_by_eight::StoneWorths worths{g.edge.words[0], g.secondLine.words[0], StoneWorth,
                                                          EdgeWorth, SecondLineWorth, g.worth.data()};
-                return eight_by_eight::BestGainFastest(own.words[0], opponent.words[0], moves.words[0], worths, enough);
+                eight_by_eight::ForEachGain(own.words[0], opponent.words[0], moves.words[0], worths, f);
+                return;
             }
         }
-        eight_by_eight::BestGain best{-(1 << 30), 0};
-        while (moves.any() && best.gain < enough) {
-            best.gain = std::max(best.gain, gain(g, moves.takeFirst()));
-            ++best.tried;
+        while (moves.any()) {
+            const int cell = moves.takeFirst();
+            if (!f(cell, gain(g, cell)))
+                return;
         }
-        return best;
     }
 
     friend bool operator==(const BitPosition&, const BitPosition&) = default;

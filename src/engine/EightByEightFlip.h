@@ -151,22 +151,14 @@ struct StoneWorths {
     }
 };
 
-// The most worth a move of `moves` adds for the side with `mine` (its new stone, and each turned
-// stone twice: it leaves the other side and joins the mover's), looking no further once a move
-// adds `enough`; and how many moves it looked at.
-struct BestGain {
-    int gain;
-    int tried;
-};
-
-namespace flip_detail {
-
-template <bool Vectors>
-[[gnu::always_inline]] inline BestGain BestGainOf(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
-                                                  const StoneWorths& w, int enough)
+// Calls f(cell, gain) for the moves of `moves` in bit order while it answers true: `gain` is the
+// worth the move at `cell` adds for the side with `mine` (its new stone, and each turned stone
+// twice: it leaves the other side and joins the mover's).
+template <bool Vectors, typename F>
+[[gnu::always_inline]] inline void ForEachGainOf(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
+                                                 const StoneWorths& w, F&& f)
 {
-    BestGain best{-(1 << 30), 0};
-    for (; moves != 0 && best.gain < enough; moves &= moves - 1) {
+    for (; moves != 0; moves &= moves - 1) {
         const int cell = std::countr_zero(moves);
         std::uint64_t turned = 0;
 #if defined(__x86_64__)
@@ -175,30 +167,29 @@ template <bool Vectors>
         else
 #endif
             turned = Flipped(mine, theirs, cell);
-        best.gain = std::max(best.gain, w.cellWorth[cell] + 2 * w.of(turned));
-        ++best.tried;
+        if (!f(cell, w.cellWorth[cell] + 2 * w.of(turned)))
+            return;
     }
-    return best;
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] inline BestGain BestGainAvx2(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
-                                                     const StoneWorths& w, int enough)
+template <typename F>
+[[gnu::target("avx2")]] void ForEachGainAvx2(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
+                                             const StoneWorths& w, F&& f)
 {
-    return BestGainOf<true>(mine, theirs, moves, w, enough);
+    ForEachGainOf<true>(mine, theirs, moves, w, f);
 }
 #endif
 
-}  // namespace flip_detail
-
-inline BestGain BestGainFastest(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves, const StoneWorths& w,
-                                int enough)
+// ForEachGainOf with vector instructions where the processor has them, chosen once for all the moves.
+template <typename F>
+void ForEachGain(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves, const StoneWorths& w, F&& f)
 {
 #if defined(__x86_64__)
     if (VectorsHere)
-        return flip_detail::BestGainAvx2(mine, theirs, moves, w, enough);
+        return ForEachGainAvx2(mine, theirs, moves, w, f);
 #endif
-    return flip_detail::BestGainOf<false>(mine, theirs, moves, w, enough);
+    ForEachGainOf<false>(mine, theirs, moves, w, f);
 }
 
 }  // namespace reversi::eight_by_eight
