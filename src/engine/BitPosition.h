@@ -52,10 +52,11 @@ struct BitPosition {
         const Cells free = empty(g);
         if constexpr (Words == 1)
             return Cells{{movesInOneWord(g, free.words[0])}};
+        const WordRange range = wordsNearStones();
         Cells moves;
         for (int d = 0; d < Geometry::UpDirections; ++d) {
-            moves |= movesAlong<true>(g, d, free);
-            moves |= movesAlong<false>(g, d + Geometry::UpDirections, free);
+            movesAlong<true>(g, d, free, range, moves);
+            movesAlong<false>(g, d + Geometry::UpDirections, free, range, moves);
         }
         return moves;
     }
@@ -122,22 +123,64 @@ struct BitPosition {
     friend bool operator==(const BitPosition&, const BitPosition&) = default;
 
 private:
-    // Walks from every own stone along direction d over opposing stones, and keeps the empty cells
-    // where such a walk ends.
-    template <bool Up>
-    Cells movesAlong(const Geometry& g, int d, const Cells& free) const
+    // The words that hold stones, and one more either side: a move lies next to a run of stones,
+    // never a whole word away from them.
+    struct WordRange {
+        int first;
+        int last;
+    };
+
+    WordRange wordsNearStones() const
     {
-        // The frontier holds only stones that can step along d, so it moves without the mask.
-        const Cells through = opponent & g.directions[d].canStep;
-        const int delta = g.directions[d].delta;
-        Cells frontier = g.template step<Up>(own, d) & through;
-        Cells moves;
-        while (frontier.any()) {
-            const Cells next = Up ? frontier.shiftedUp(delta) : frontier.shiftedDown(-delta);
-            moves |= next & free;
-            frontier = next & through;
+        int first = 0;
+        while (first < Words - 1 && (own.words[first] | opponent.words[first]) == 0)
+            ++first;
+        int last = Words - 1;
+        while (last > first && (own.words[last] | opponent.words[last]) == 0)
+            --last;
+        return {std::max(first - 1, 0), std::min(last + 1, Words - 1)};
+    }
+
+    // Walks from every own stone along direction d over opposing stones, and adds the empty cells
+    // where such a walk ends to `moves`. Only the words of `range` take part: outside them the
+    // walks have nothing to start from or pass through.
+    template <bool Up>
+    void movesAlong(const Geometry& g, int d, const Cells& free, WordRange range, Cells& moves) const
+    {
+        const int delta = Up ? g.directions[d].delta : -g.directions[d].delta;
+        const Cells& canStep = g.directions[d].canStep;
+        // Each word of `from` moved one step along d, taking the bits that cross from the
+        // neighbouring word; words outside the range are empty.
+        const auto shifted = [&](const Cells& from, int i) {
+            if constexpr (Up)
+                return (from.words[i] << delta) | (i > 0 ? from.words[i - 1] >> (64 - delta) : 0);
+            else
+                return (from.words[i] >> delta) | (i < Words - 1 ? from.words[i + 1] << (64 - delta) : 0);
+        };
+        Cells through;
+        Cells starts;
+        for (int i = range.first; i <= range.last; ++i) {
+            through.words[i] = opponent.words[i] & canStep.words[i];
+            starts.words[i] = own.words[i] & canStep.words[i];
         }
-        return moves;
+        // The frontier holds only stones that can step along d, so it moves without the mask.
+        Cells frontier;
+        std::uint64_t any = 0;
+        for (int i = range.first; i <= range.last; ++i) {
+            frontier.words[i] = shifted(starts, i) & through.words[i];
+            any |= frontier.words[i];
+        }
+        while (any != 0) {
+            Cells next;
+            any = 0;
+            for (int i = range.first; i <= range.last; ++i) {
+                next.words[i] = shifted(frontier, i);
+                moves.words[i] |= next.words[i] & free.words[i];
+                next.words[i] &= through.words[i];
+                any |= next.words[i];
+            }
+            frontier = next;
+        }
     }
 
     // legalMoves on a board of one word: every direction's walk at once, a fixed number of steps,
