@@ -394,6 +394,7 @@ public:
                 advanceTo(scan.order[k]);
             takeUp(main_, scan, k);
         }
+        joinUnfinished(main_, scan);
         advanceTo(geometry().size * geometry().size - 1);
         waitFor(scan);
         helpers.clear();
@@ -417,6 +418,7 @@ private:
             for (Cells rest = legal; rest.any();)
                 if (const int cell = rest.takeFirst(); cell != first)
                     order.push_back(cell);
+            progress = std::vector<std::atomic<int>>(order.size());
         }
 
         int moves() const { return static_cast<int>(order.size()); }
@@ -427,6 +429,9 @@ private:
         std::atomic<int> next{0};     // the next move to take up
         std::atomic<int> helping{0};  // helpers still searching
         std::atomic<bool> firstDone{false};  // the first move has its score
+        // For each move: how many threads search it, or Finished once one has its score.
+        std::vector<std::atomic<int>> progress;
+        static constexpr int Finished = -1000;
         int stepped = 0;              // root cells the progress has passed
         std::mutex mutex;             // guards best
         RootChoice best;
@@ -441,12 +446,25 @@ private:
             const std::scoped_lock lock(scan.mutex);
             known = scan.best;
         }
+        ++scan.progress[k];
         const std::optional<int> score = searcher.rootMoveScore(scan.root, scan.depth, cell, known);
+        if (!searcher.stopped())
+            scan.progress[k] = RootScan::Finished;
         if (!score)
             return;
         const std::scoped_lock lock(scan.mutex);
         if (scan.best.beatenBy(*score, cell))
             scan.best = {*score, cell};
+    }
+
+    // Once every move is taken up: searches beside the other threads the moves they have not
+    // finished, latest first, leaving the positions they are searching for later, until none is
+    // left. A thread that finishes such a move has its exact score, like the thread that took it.
+    static void joinUnfinished(Searcher<Words>& searcher, RootScan& scan)
+    {
+        for (int k = scan.moves() - 1; k > 0 && !searcher.stopped(); --k)
+            if (scan.progress[k] > 0)
+                takeUp(searcher, scan, k++);
     }
 
     // A helper thread: searches the first move beside the calling thread, which takes the positions
@@ -459,6 +477,7 @@ private:
         scan.firstDone.wait(false);
         for (int k = 0; (k = scan.next.fetch_add(1)) < scan.moves() && !helper.stopped();)
             takeUp(helper, scan, k);
+        joinUnfinished(helper, scan);
         {
             const std::scoped_lock lock(scan.mutex);
             helperNodes_ += helper.nodes();
