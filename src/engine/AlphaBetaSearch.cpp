@@ -28,7 +28,11 @@
 // it is taken up: a move that cannot beat it cannot beat the final choice either, which is only
 // ever better, and a move that beats it is searched to its exact score and compared again. So the
 // final choice is the highest exact score, earliest in scan order among equals, whichever thread
-// finished first.
+// finished first. Where there is no root move of its own to take (the first move, which sets the
+// best choice, and the last ones), a thread searches a move beside another: below it each leaves
+// the positions the other is searching for later, and finds their results in the shared table.
+// The table holds bounds proved for the same depth, so whatever order the work is done in, every
+// score is the same.
 
 namespace reversi {
 
