@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/BitPosition.h"
+#include "engine/EightByEight.h"
+#include "engine/EightByEightFlip.h"
+#include "engine/EightByEightStability.h"
 #include "engine/EventPump.h"
 #include "engine/MoveList.h"
 #include "engine/SolverTable.h"
@@ -8,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -37,9 +41,12 @@ struct RootAnswer {
 
 // One thread's exact search: fail-soft alpha-beta over the final disc difference, from the side
 // to move. Near the end it runs over a short list of the empty cells; further up it orders the
-// moves by how few replies they leave and keeps what it proved in the shared table.
-template <int Words>
+// moves by how few replies they leave and keeps what it proved in the shared table. With
+// `EightByEight` (one word, and the board must be 8 x 8) moves and turns take the code written
+// for that size, with every mask fixed when compiling.
+template <int Words, bool EightByEight = false>
 class EndgameSearch {
+    static_assert(!EightByEight || Words == 1);
     using Position = BitPosition<Words>;
     using Cells = BitBoard<Words>;
 
@@ -75,7 +82,7 @@ public:
             const int cell = order.cells[i];
             if (best.cell < 0 || cell < best.cell || best.score < highest) {
                 const int floor = best.cell < 0 ? lowest : cell < best.cell ? best.score - 1 : best.score;
-                const int value = valueAbove(root.play(g_, cell), floor, beta, empties - 1, best.cell >= 0);
+                const int value = valueAbove(played(root, cell), floor, beta, empties - 1, best.cell >= 0);
                 const int score = winLossDraw ? Sign(value) : value;
                 if (!aborted_ && score > floor)
                     best = {score, cell};
@@ -99,8 +106,9 @@ public:
 private:
     // Up to ListMax empty cells: the list solver; above, moves sorted by the replies they leave,
     // and from TableMin on, the table.
-    static constexpr int ListMax = 4;
-    static constexpr int TableMin = 5;
+    static constexpr int ListMax = 5;
+    static constexpr int TableMin = 6;
+    static constexpr int FastestFirstMin = 6;
     // From here on a node looks up each move's position before searching any (enhanced
     // transposition cut-off): worth the memory traffic only where subtrees are large.
     static constexpr int EtcMin = 10;
@@ -111,7 +119,13 @@ private:
     // shift steps, without a branch: no line of opposing stones is longer than six.
     Cells movesOf(const Position& p) const
     {
-        if constexpr (Words == 1) {
+        if constexpr (EightByEight) {
+#if defined(__x86_64__)
+            if (vectors_)
+                return Cells{{eight_by_eight::LegalMovesAvx2(p.own.words[0], p.opponent.words[0])}};
+#endif
+            return Cells{{eight_by_eight::LegalMoves(p.own.words[0], p.opponent.words[0])}};
+        } else if constexpr (Words == 1) {
             const std::uint64_t own = p.own.words[0];
             const std::uint64_t opp = p.opponent.words[0];
             std::uint64_t moves = 0;
@@ -139,9 +153,32 @@ private:
 
     static Position Swapped(const Position& p) { return {p.opponent, p.own}; }
 
-    // Whether a stone on `cell` turned anything: the side that moved lost none of its opponent's
-    // stones otherwise.
-    static bool Turned(const Position& before, const Position& after) { return !(after.own == before.opponent); }
+    // The position after a stone on `cell`, seen by the other side.
+    Position played(const Position& p, int cell) const
+    {
+        if constexpr (EightByEight) {
+            const std::uint64_t turned = eight_by_eight::Flipped(p.own.words[0], p.opponent.words[0], cell);
+            return {{{p.opponent.words[0] ^ turned}}, {{p.own.words[0] | turned | std::uint64_t{1} << cell}}};
+        } else {
+            return p.play(g_, cell);
+        }
+    }
+
+    // Sets `next` to the position after a stone on `cell` and answers whether that is a move: a
+    // stone that turns nothing is none.
+    bool playIfLegal(const Position& p, int cell, Position& next) const
+    {
+        if constexpr (EightByEight) {
+            if ((eight_by_eight::Neighbours(cell) & p.opponent.words[0]) == 0)
+                return false;
+            const std::uint64_t turned = eight_by_eight::Flipped(p.own.words[0], p.opponent.words[0], cell);
+            next = {{{p.opponent.words[0] ^ turned}}, {{p.own.words[0] | turned | std::uint64_t{1} << cell}}};
+            return turned != 0;
+        } else {
+            next = p.play(g_, cell);
+            return !(next.own == p.opponent);  // the mover took none of the opponent's stones
+        }
+    }
 
     // Whether to give up: some thread has the answer, or the host asked to stop. The calling
     // thread's pump looks at the clock every so many nodes and lets the host's events run.
@@ -215,8 +252,8 @@ private:
             return lastCell(p, cells[0]);
         int best = -Infinity;
         for (int i = 0; i < n; ++i) {
-            const Position next = p.play(g_, cells[i]);
-            if (!Turned(p, next))
+            Position next;
+            if (!playIfLegal(p, cells[i], next))
                 continue;
             std::swap(cells[i], cells[n - 1]);
             const int v = -searchList(next, -beta, -std::max(alpha, best), cells, n - 1, false);
@@ -237,14 +274,26 @@ private:
     // The one empty cell left: the side to move plays it, or else its opponent, or else nobody.
     int lastCell(const Position& p, int cell)
     {
-        const Position next = p.play(g_, cell);
-        if (Turned(p, next))
-            return next.opponent.count() - next.own.count();
-        const Position swapped = Swapped(p);
-        const Position reply = swapped.play(g_, cell);
-        if (Turned(swapped, reply))
-            return reply.own.count() - reply.opponent.count();
-        return FinalScore(p, 1);
+        if constexpr (EightByEight) {
+            // Counts the turned stones without building the board: each moves two from one side's
+            // count to the other's, and the new stone adds one.
+            const std::uint64_t own = p.own.words[0];
+            const std::uint64_t opponent = p.opponent.words[0];
+            const int diff = std::popcount(own) - std::popcount(opponent);
+            if (const std::uint64_t turned = eight_by_eight::Flipped(own, opponent, cell))
+                return diff + 2 * std::popcount(turned) + 1;
+            if (const std::uint64_t turned = eight_by_eight::Flipped(opponent, own, cell))
+                return diff - 2 * std::popcount(turned) - 1;
+            return diff > 0 ? diff + 1 : diff - 1;  // 63 stones: never a draw
+        } else {
+            Position next;
+            if (playIfLegal(p, cell, next))
+                return next.opponent.count() - next.own.count();
+            Position reply;
+            if (playIfLegal(Swapped(p), cell, reply))
+                return reply.own.count() - reply.opponent.count();
+            return FinalScore(p, 1);
+        }
     }
 
     int searchDeep(const Position& p, int alpha, int beta, int empties)
@@ -297,7 +346,7 @@ private:
         int waitingCount = 0;
         const bool split = s_.parallel && empties >= SplitMin;
         const auto tryMove = [&](int cell, bool mayWait) {
-            const Position next = p.play(g_, cell);
+            const Position next = played(p, cell);
             const std::uint64_t hash = split ? PositionHash(next) : 0;
             if (mayWait && s_.busy.busy(hash)) {
                 waiting[waitingCount++] = cell;
@@ -368,6 +417,8 @@ private:
         const int cells = g_.size * g_.size;
         if (alpha < cells - 2 * p.opponent.count())
             return Infinity;
+        if constexpr (EightByEight)
+            return cells - 2 * std::popcount(eight_by_eight::StableStones(p.opponent.words[0], p.own.words[0] | p.opponent.words[0]));
         return cells - 2 * stable(p.opponent, p.own | p.opponent).count();
     }
 
@@ -399,7 +450,7 @@ private:
         }
         int best = -64 * Infinity;
         for (Cells rest = moves; rest.any();) {
-            const int v = -roughSearch(p.play(g_, rest.takeFirst()), depth - 1, -beta, -std::max(alpha, best));
+            const int v = -roughSearch(played(p, rest.takeFirst()), depth - 1, -beta, -std::max(alpha, best));
             if (v > best) {
                 best = v;
                 if (best >= beta)
@@ -418,14 +469,14 @@ private:
         const Cells odd = oddRegions(p.empty(g_));
         for (Cells rest = moves; rest.any();) {
             const int cell = rest.takeFirst();
-            const Position next = p.play(g_, cell);
+            const Position next = played(p, cell);
             if (beta < Infinity)
                 if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
                     return -stored->upper;
             int key = 0;
             if (const int depth = OrderingDepth(empties); depth > 0) {
                 key = -roughSearch(next, depth - 1, -64 * Infinity, 64 * Infinity);
-            } else {
+            } else if (empties >= FastestFirstMin) {
                 const Cells replies = movesOf(next);
                 key = -16 * (replies.count() + (replies & corners_).count());
             }
@@ -448,6 +499,9 @@ private:
     Cells corners_;
     std::int64_t nodes_ = 0;
     bool aborted_ = false;
+#if defined(__x86_64__)
+    const bool vectors_ = EightByEight && eight_by_eight::HasAvx2();  // moves found with 256-bit vectors
+#endif
 };
 
 }  // namespace reversi

@@ -84,7 +84,17 @@ public:
     }
 
 private:
+    // The 8 x 8 board takes the search written for it.
     ExactResult searched(const Position& root)
+    {
+        if constexpr (Words == 1)
+            if (geometry_.size == 8)
+                return searchedBy<EndgameSearch<1, true>>(root);
+        return searchedBy<EndgameSearch<Words>>(root);
+    }
+
+    template <typename Search>
+    ExactResult searchedBy(const Position& root)
     {
         const int empties = root.empty(geometry_).count();
         SolverTable<Words> table(TableEntriesFor(empties), ExactSolverTableBytes);
@@ -96,13 +106,13 @@ private:
         std::vector<std::jthread> helpers;
         for (int i = 0; i + 1 < threads; ++i)
             helpers.emplace_back([&, i] {
-                EndgameSearch<Words> search(shared, nullptr);
+                Search search(shared, nullptr);
                 finish(search, search.solveRoot(root, options_.winLossDraw, [](int, int) {}), shared, answer);
                 helperNodes[i] = search.nodes();
             });
 
         EventPump pump(host_);
-        EndgameSearch<Words> search(shared, &pump);
+        Search search(shared, &pump);
         int shown = -1;
         const auto progress = [&](int done, int total) {
             shown = ProgressPercent(done, total);
@@ -128,7 +138,8 @@ private:
     }
 
     // A thread that got through the root offers its answer and ends the others' searches.
-    static void finish(const EndgameSearch<Words>& search, const RootAnswer& found, SolveShared<Words>& shared,
+    template <typename Search>
+    static void finish(const Search& search, const RootAnswer& found, SolveShared<Words>& shared,
                        FirstAnswer& answer)
     {
         if (search.aborted())

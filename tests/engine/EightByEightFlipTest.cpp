@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-// The 8 x 8 flip against the bit position's move of any size, on every empty cell of positions
+// The 8 x 8 flip (and the neighbours it looks at first) against the bit position's move of any size, on every empty cell of positions
 // from random games at every stage, for both sides.
 namespace reversi {
 namespace {
@@ -29,6 +29,7 @@ TEST(EightByEightFlipTest, TurnsWhatTheGenericMoveTurnsAndNothingOffTheLegalMove
                     const std::uint64_t turned = eight_by_eight::Flipped(mine, theirs, cell);
                     EXPECT_EQ(turned, theirs ^ p.play(g, cell).own.words[0]) << plies << ' ' << seed << ' ' << cell;
                     EXPECT_EQ(turned != 0, ((legal >> cell) & 1U) != 0) << plies << ' ' << seed << ' ' << cell;
+                    EXPECT_TRUE(turned == 0 || (eight_by_eight::Neighbours(cell) & theirs) != 0) << plies << ' ' << cell;
                     turningMoves += turned != 0;
                 }
             }
