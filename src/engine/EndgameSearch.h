@@ -240,7 +240,57 @@ private:
             cells[n++] = first.takeFirst();
         for (Cells rest = Without(empty, odd); rest.any();)
             cells[n++] = rest.takeFirst();
+        if constexpr (EightByEight) {
+            static_assert(ListMax == 5);
+            const std::uint64_t own = p.own.words[0];
+            const std::uint64_t opponent = p.opponent.words[0];
+            switch (n) {
+            case 1: return listOnEight<1>(own, opponent, alpha, beta, cells.data(), false);
+            case 2: return listOnEight<2>(own, opponent, alpha, beta, cells.data(), false);
+            case 3: return listOnEight<3>(own, opponent, alpha, beta, cells.data(), false);
+            case 4: return listOnEight<4>(own, opponent, alpha, beta, cells.data(), false);
+            default: return listOnEight<5>(own, opponent, alpha, beta, cells.data(), false);
+            }
+        }
         return searchList(p, alpha, beta, cells.data(), n, false);
+    }
+
+    // searchList on 8 x 8 with the number of cells fixed when compiling, over bare stone sets: the
+    // loops unroll, and a cell with no opposing stone beside it costs no turn at all. Each move
+    // hands the rest of the list on in the same order.
+    template <int N>
+    int listOnEight(std::uint64_t own, std::uint64_t opponent, int alpha, int beta, const int* cells, bool passed)
+    {
+        ++nodes_;
+        if constexpr (N == 1) {
+            return lastCell(Position{{{own}}, {{opponent}}}, cells[0]);
+        } else {
+            int best = -Infinity;
+            for (int i = 0; i < N; ++i) {
+                const int cell = cells[i];
+                if ((eight_by_eight::Neighbours(cell) & opponent) == 0)
+                    continue;
+                const std::uint64_t turned = eight_by_eight::Flipped(own, opponent, cell);
+                if (turned == 0)
+                    continue;
+                std::array<int, N - 1> rest;
+                for (int j = 0, k = 0; j < N; ++j)
+                    if (j != i)
+                        rest[k++] = cells[j];
+                const int v = -listOnEight<N - 1>(opponent ^ turned, own | turned | std::uint64_t{1} << cell, -beta,
+                                                  -std::max(alpha, best), rest.data(), false);
+                if (v > best) {
+                    best = v;
+                    if (best >= beta)
+                        return best;
+                }
+            }
+            if (best != -Infinity)
+                return best;
+            if (passed)
+                return FinalScore(Position{{{own}}, {{opponent}}}, N);
+            return -listOnEight<N>(opponent, own, -beta, -alpha, cells, true);
+        }
     }
 
     // Searches the first n cells of the list. The cell tried moves to the end of the list for the
@@ -461,18 +511,20 @@ private:
     }
 
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
-    // (corners counting twice), with moves into regions of odd parity ahead. On the way it looks
-    // up each move's position: a proof there that the move reaches `beta` ends the node at once,
-    // and that score is returned; otherwise -Infinity.
+    // (corners counting twice), with moves into regions of odd parity ahead. Then, with a `beta`,
+    // it looks up each move's position: a proof there that the move reaches `beta` ends the node
+    // at once, and that score is returned; otherwise -Infinity. The table's memory for every move
+    // is fetched first thing, so that the lookups here and in the moves' own searches wait for
+    // it at most once.
     int orderMoves(const Position& p, const Cells& moves, int empties, int first, MoveList& order, int beta = Infinity)
     {
         const Cells odd = oddRegions(p.empty(g_));
+        const bool movesUseTable = empties - 1 >= TableMin;
         for (Cells rest = moves; rest.any();) {
             const int cell = rest.takeFirst();
             const Position next = played(p, cell);
-            if (beta < Infinity)
-                if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
-                    return -stored->upper;
+            if (movesUseTable)
+                s_.table.prefetch(PositionHash(next));
             int key = 0;
             if (const int depth = OrderingDepth(empties); depth > 0) {
                 key = -roughSearch(next, depth - 1, -64 * Infinity, 64 * Infinity);
@@ -485,6 +537,13 @@ private:
             if (corners_.test(cell))
                 key += 6;
             order.add(cell, cell == first ? FirstKey : key);
+        }
+        if (beta < Infinity) {
+            for (int i = 0; i < order.size; ++i) {
+                const Position next = played(p, order.cells[i]);
+                if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
+                    return -stored->upper;
+            }
         }
         return -Infinity;
     }

@@ -63,6 +63,14 @@ public:
         return std::nullopt;
     }
 
+    // Starts loading the entries of `hash` into the cache, for a find or store soon after.
+    void prefetch(std::uint64_t hash) const
+    {
+        const std::size_t first = slot(hash);
+        __builtin_prefetch(&entries_[first]);
+        __builtin_prefetch(&entries_[first + 1]);
+    }
+
     void store(const Position& p, std::uint64_t hash, int empties, const ScoreBounds& bounds)
     {
         const std::size_t first = slot(hash);
