@@ -31,8 +31,11 @@ int ThreadCount(const SolveOptions& options, int empties)
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Table entries worth having: enough for the positions a solve of this size keeps meeting.
-std::size_t TableEntriesFor(int empties) { return std::size_t{1} << std::clamp(empties - 2, 1, 26); }
+// Table entries worth having: enough for the positions a solve of this size keeps meeting, but
+// no more than about fit the processor's last cache (2^18 entries of 32 bytes on 8 x 8). A larger
+// table waits on memory at nearly every look-up, which on the published 8 x 8 endgames of 20-22
+// empty cells cost more time than the positions it kept saved.
+std::size_t TableEntriesFor(int empties) { return std::size_t{1} << std::clamp(empties - 2, 1, 18); }
 
 // The first answer any thread finds.
 class FirstAnswer {
