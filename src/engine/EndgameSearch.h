@@ -473,7 +473,7 @@ private:
     }
 
     // Far from the end, a short search ranks the moves better than the replies they leave.
-    static int OrderingDepth(int empties) { return empties >= 18 ? 3 : empties >= 14 ? 2 : empties >= 11 ? 1 : 0; }
+    static int OrderingDepth(int empties) { return empties >= 18 ? 3 : empties >= 16 ? 2 : 0; }
     static constexpr int FirstKey = 1 << 30;
 
     // A rough value for the side to move, for ordering only: its moves less its opponent's and its
