@@ -57,6 +57,15 @@ constexpr std::uint64_t FullAlongX(std::uint64_t filled)
 
 }  // namespace stability_detail
 
+// The empty cells next to a stone of `stones`: where the other side might one day move.
+constexpr std::uint64_t EmptyNeighbours(std::uint64_t stones, std::uint64_t filled)
+{
+    using namespace stability_detail;
+    const std::uint64_t sideways = ((stones << 1) & NotFirstRow) | ((stones >> 1) & NotLastRow);
+    const std::uint64_t line = stones | sideways;
+    return (sideways | (line << 8) | (line >> 8)) & ~filled;
+}
+
 // The stones of `stones` that can never turn, given the cells `filled` so far: along each of the
 // four lines through such a stone, the line is full, or a neighbour on the line is the board's
 // side or another such stone. Grown from the sides until nothing more qualifies.

@@ -475,6 +475,7 @@ private:
     // Far from the end, a short search ranks the moves better than the replies they leave.
     static int OrderingDepth(int empties) { return empties >= 18 ? 3 : empties >= 16 ? 2 : 0; }
     static constexpr int FirstKey = 1 << 30;
+    static constexpr int PotentialWeight = 4;
 
     // A rough value for the side to move, for ordering only: its moves less its opponent's and its
     // corners less its opponent's.
@@ -531,6 +532,8 @@ private:
             } else if (empties >= FastestFirstMin) {
                 const Cells replies = movesOf(next);
                 key = -16 * (replies.count() + (replies & corners_).count());
+                if constexpr (EightByEight)
+                    key -= PotentialWeight * std::popcount(eight_by_eight::EmptyNeighbours(next.opponent.words[0], next.own.words[0] | next.opponent.words[0]));
             }
             if (odd.test(cell))
                 key += 4;
