@@ -14,11 +14,96 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace reversi {
 
-// What the threads of one solve share: the table, the positions in progress and the flag that
-// ends every thread's search (the host asked to stop, or some thread has the answer).
+// A node whose eldest move has been searched and whose younger moves any thread may now take
+// (young brothers wait). It lives on the stack of the thread that searches the node, its owner,
+// which returns only once every other thread has left it.
+template <int Words>
+struct SplitPoint {
+    SplitPoint(const BitPosition<Words>& p, const MoveList& moves, int cells, int a, int b, int eldestScore,
+               int eldest, const SplitPoint* outer)
+        : position(p), order(moves), empties(cells), alpha(a), beta(b), above(outer), best(eldestScore),
+          bestMove(eldest)
+    {
+    }
+
+    const BitPosition<Words> position;
+    const MoveList& order;
+    const int empties, alpha, beta;
+    const SplitPoint* const above;  // the split point whose move the owner was searching, or none
+    std::atomic<int> next{1};       // the next move of `order` to hand out
+    std::atomic<bool> cut{false};   // a move reached beta: the other moves' searches are wasted
+    std::atomic<int> helpers{0};    // threads other than the owner searching its moves
+    std::mutex mutex;               // guards best and bestMove
+    int best;
+    int bestMove;
+
+    // Whether this split point or one it lies under was cut off.
+    bool cutHereOrAbove() const
+    {
+        for (const SplitPoint* sp = this; sp; sp = sp->above)
+            if (sp->cut.load(std::memory_order_relaxed))
+                return true;
+        return false;
+    }
+
+    // Whether this split point lies under `outer` (or is it).
+    bool within(const SplitPoint* outer) const
+    {
+        for (const SplitPoint* sp = this; sp; sp = sp->above)
+            if (sp == outer)
+                return true;
+        return false;
+    }
+};
+
+// The split points whose owners still hand out moves.
+template <int Words>
+class SplitPoints {
+public:
+    void offer(SplitPoint<Words>& sp)
+    {
+        const std::lock_guard lock(mutex_);
+        open_.push_back(&sp);
+    }
+
+    // After this no thread joins `sp`; those that did leave it in their own time.
+    void withdraw(SplitPoint<Words>& sp)
+    {
+        const std::lock_guard lock(mutex_);
+        open_.erase(std::find(open_.begin(), open_.end(), &sp));
+    }
+
+    // Counts the caller among the helpers of the split point with the most empty cells (the most
+    // work) that has moves left, among those under `outer` when given; none if there is none.
+    SplitPoint<Words>* join(const SplitPoint<Words>* outer)
+    {
+        const std::lock_guard lock(mutex_);
+        SplitPoint<Words>* chosen = nullptr;
+        for (SplitPoint<Words>* sp : open_)
+            if (sp->next.load(std::memory_order_relaxed) < sp->order.size && !sp->cut.load(std::memory_order_relaxed) &&
+                (!chosen || sp->empties > chosen->empties) && (!outer || sp->within(outer)))
+                chosen = sp;
+        if (chosen)
+            chosen->helpers.fetch_add(1, std::memory_order_relaxed);
+        return chosen;
+    }
+
+    // The caller's last touch of `sp`: its owner may return at once.
+    static void leave(SplitPoint<Words>& sp) { sp.helpers.fetch_sub(1, std::memory_order_release); }
+
+private:
+    std::mutex mutex_;
+    std::vector<SplitPoint<Words>*> open_;
+};
+
+// What the threads of one solve share: the table, the split points and the flag that ends every
+// thread's search (the host asked to stop, or the root's search has the answer).
 template <int Words>
 struct SolveShared {
     SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads)
@@ -28,9 +113,9 @@ struct SolveShared {
 
     const BitGeometry<Words>& geometry;
     SolverTable<Words>& table;
-    BusyPositions busy;
+    SplitPoints<Words> splitPoints;
     std::atomic<bool> abort{false};
-    const bool parallel;  // more than one thread: leave busy positions for later
+    const bool parallel;  // more than one thread: offer split points
 };
 
 // The root's answer: score from the side to move and its cell, -1 for none.
@@ -93,6 +178,15 @@ public:
         return best;
     }
 
+    // For every thread but the root's: searches moves at other threads' split points until the
+    // solve ends.
+    void helpUntilDone()
+    {
+        while (!s_.abort.load(std::memory_order_relaxed))
+            if (!helpAt(nullptr))
+                std::this_thread::yield();
+    }
+
     bool aborted() const { return aborted_; }
     std::int64_t nodes() const { return nodes_; }
 
@@ -112,7 +206,8 @@ private:
     // From here on a node looks up each move's position before searching any (enhanced
     // transposition cut-off): worth the memory traffic only where subtrees are large.
     static constexpr int EtcMin = 10;
-    // From here on a thread leaves positions another thread is searching for later.
+    // From here on a node shares its younger moves with idle threads: below, a subtree takes less
+    // time than handing it over.
     static constexpr int SplitMin = 11;
 
     // The legal moves of the side to move. On one word every direction takes a fixed number of
@@ -180,13 +275,14 @@ private:
         }
     }
 
-    // Whether to give up: some thread has the answer, or the host asked to stop. The calling
-    // thread's pump looks at the clock every so many nodes and lets the host's events run.
+    // Whether to give up: the root has its answer, the host asked to stop, or another thread's
+    // move cut off a split point this search lies under. The calling thread's pump looks at the
+    // clock every so many nodes and lets the host's events run.
     bool poll()
     {
         if (pump_ && pump_->tick())
             s_.abort.store(true, std::memory_order_relaxed);
-        aborted_ = s_.abort.load(std::memory_order_relaxed);
+        aborted_ = s_.abort.load(std::memory_order_relaxed) || (current_ && current_->cutHereOrAbove());
         return aborted_;
     }
 
@@ -387,40 +483,90 @@ private:
         return best;
     }
 
-    // Principal variation search over ordered moves. With other threads about, a move whose
-    // position another thread is searching waits until the rest are done.
+    // Principal variation search over ordered moves. With other threads about, a node with enough
+    // empty cells searches its eldest move alone and then shares the others.
     int searchMoves(const Position& p, const MoveList& order, int alpha, int beta, int empties, int& bestMove)
     {
         int best = -Infinity;
-        std::array<int, MaxBoardSize * MaxBoardSize> waiting;  // filled before read
-        int waitingCount = 0;
-        const bool split = s_.parallel && empties >= SplitMin;
-        const auto tryMove = [&](int cell, bool mayWait) {
-            const Position next = played(p, cell);
-            const std::uint64_t hash = split ? PositionHash(next) : 0;
-            if (mayWait && s_.busy.busy(hash)) {
-                waiting[waitingCount++] = cell;
-                return false;
-            }
-            if (split)
-                s_.busy.enter(hash);
-            const int floor = std::max(alpha, best);
-            const int v = valueAbove(next, floor, beta, empties - 1, best != -Infinity);
-            if (split)
-                s_.busy.leave(hash);
-            if (!aborted_ && v > best) {
+        for (int i = 0; i < order.size; ++i) {
+            if (i == 1 && s_.parallel && empties >= SplitMin)
+                return shareMoves(p, order, alpha, beta, empties, best, bestMove);
+            const int cell = order.cells[i];
+            const int v = valueAbove(played(p, cell), std::max(alpha, best), beta, empties - 1, best != -Infinity);
+            if (aborted_)
+                return best;
+            if (v > best) {
                 best = v;
                 bestMove = cell;
+                if (best >= beta)
+                    return best;
             }
-            return aborted_ || best >= beta;
-        };
-        for (int i = 0; i < order.size; ++i)
-            if (tryMove(order.cells[i], split && i > 0))
-                return best;
-        for (int i = 0; i < waitingCount; ++i)
-            if (tryMove(waiting[i], false))
-                return best;
+        }
         return best;
+    }
+
+    // The moves after the eldest, taken by this thread and any that joins; while others still
+    // search some, this one helps below them rather than wait idle.
+    int shareMoves(const Position& p, const MoveList& order, int alpha, int beta, int empties, int best, int& bestMove)
+    {
+        SplitPoint<Words> sp(p, order, empties, alpha, beta, best, bestMove, current_);
+        const SplitPoint<Words>* outer = current_;
+        current_ = &sp;
+        s_.splitPoints.offer(sp);
+        searchShared(sp);
+        s_.splitPoints.withdraw(sp);
+        while (sp.helpers.load(std::memory_order_acquire) > 0)
+            if (!helpAt(&sp))
+                std::this_thread::yield();
+        current_ = outer;
+        aborted_ = s_.abort.load(std::memory_order_relaxed) || (outer && outer->cutHereOrAbove());
+        bestMove = sp.bestMove;  // alone again: no lock needed
+        return sp.best;
+    }
+
+    // Takes moves of `sp` until none are left, one reaches beta or the search must stop.
+    void searchShared(SplitPoint<Words>& sp)
+    {
+        for (;;) {
+            const int i = sp.next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= sp.order.size || aborted_ || sp.cut.load(std::memory_order_relaxed))
+                return;
+            int floor = 0;
+            bool beaten = false;  // some move has a score: test against it first
+            {
+                const std::lock_guard lock(sp.mutex);
+                floor = std::max(sp.alpha, sp.best);
+                beaten = sp.best != -Infinity;
+            }
+            const int cell = sp.order.cells[i];
+            const int v = valueAbove(played(sp.position, cell), floor, sp.beta, sp.empties - 1, beaten);
+            if (aborted_)
+                return;
+            const std::lock_guard lock(sp.mutex);
+            if (v > sp.best) {
+                sp.best = v;
+                sp.bestMove = cell;
+                if (v >= sp.beta)
+                    sp.cut.store(true, std::memory_order_relaxed);
+            }
+        }
+    }
+
+    // Joins another thread's split point (under `outer` when given) and searches moves there;
+    // whether there was one to join.
+    bool helpAt(const SplitPoint<Words>* outer)
+    {
+        SplitPoint<Words>* sp = s_.splitPoints.join(outer);
+        if (!sp)
+            return false;
+        const SplitPoint<Words>* saved = current_;
+        current_ = sp;
+        aborted_ = false;
+        searchShared(*sp);
+        current_ = saved;
+        aborted_ = s_.abort.load(std::memory_order_relaxed) || (saved && saved->cutHereOrAbove());
+        SplitPoints<Words>::leave(*sp);
+        return true;
     }
 
     // The cells c whose neighbour along direction d lies in `cells`.
@@ -561,6 +707,7 @@ private:
     Cells corners_;
     std::int64_t nodes_ = 0;
     bool aborted_ = false;
+    const SplitPoint<Words>* current_ = nullptr;  // the split point whose move this thread searches
 #if defined(__x86_64__)
     const bool vectors_ = EightByEight && eight_by_eight::HasAvx2();  // moves found with 256-bit vectors
 #endif

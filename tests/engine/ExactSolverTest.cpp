@@ -198,7 +198,7 @@ void ExpectSameAsAlphaBeta(const BoardModel& m, char colour)
 {
     const Answer expected = AlphaBetaReference(m, colour).answer();
     const std::string where = FormatBoardText(m) + " " + colour;
-    EXPECT_EQ(Solved(m, colour), expected) << where;
+    EXPECT_EQ(Solved(m, colour, false, 2), expected) << where;  // threads share positions from 14 empty cells
     EXPECT_EQ(Solved(m, colour, true).score, (expected.score > 0) - (expected.score < 0)) << where;
 }
 
