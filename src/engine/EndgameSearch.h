@@ -341,6 +341,7 @@ private:
             const std::uint64_t own = p.own.words[0];
             const std::uint64_t opponent = p.opponent.words[0];
             switch (n) {
+            case 0: return listOnEight<0>(own, opponent, alpha, beta, cells.data(), false);  // a full board
             case 1: return listOnEight<1>(own, opponent, alpha, beta, cells.data(), false);
             case 2: return listOnEight<2>(own, opponent, alpha, beta, cells.data(), false);
             case 3: return listOnEight<3>(own, opponent, alpha, beta, cells.data(), false);
@@ -358,7 +359,9 @@ private:
     int listOnEight(std::uint64_t own, std::uint64_t opponent, int alpha, int beta, const int* cells, bool passed)
     {
         ++nodes_;
-        if constexpr (N == 1) {
+        if constexpr (N == 0) {
+            return FinalScore(Position{{{own}}, {{opponent}}}, 0);
+        } else if constexpr (N == 1) {
             return lastCell(Position{{{own}}, {{opponent}}}, cells[0]);
         } else {
             int best = -Infinity;

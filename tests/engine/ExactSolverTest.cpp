@@ -280,10 +280,11 @@ TEST(ExactSolverTest, EightByEightEndgamesOfUpToTwelveEmptyCellsMatchAlphaBeta)
 }
 
 // Endings where an empty cell stays empty, or fills only late: holes with a side's stones all
-// around, and a game that ends with cells left over.
-TEST(ExactSolverTest, EightByEightEndgamesWithDeadCellsMatchAlphaBeta)
+// around, and a game that ends with cells left over; and a last move that fills the board.
+TEST(ExactSolverTest, EightByEightEndingsMatchAlphaBeta)
 {
     for (const char* cells : {
+             "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBW.",
              ".BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBWBBBBBBBB.",
              ".BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBWB.",
              ".BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBW..BBBBBW..",
