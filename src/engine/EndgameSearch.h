@@ -198,8 +198,10 @@ public:
     }
 
 private:
-    // Up to ListMax empty cells: the list solver; above, moves sorted by the replies they leave,
-    // and from TableMin on, the table.
+    // Up to ListMax empty cells: the list solver; above, the table, and moves sorted by the
+    // replies they leave. Each limit is where the 8 x 8 endgames searched fewest instructions
+    // (under valgrind's count): with five cells the list still beats generating moves, and at
+    // six the table and the sorting already pay for themselves.
     static constexpr int ListMax = 5;
     static constexpr int TableMin = 6;
     static constexpr int FastestFirstMin = 6;
