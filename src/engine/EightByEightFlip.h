@@ -43,10 +43,29 @@ constexpr std::array<std::array<std::uint64_t, RayCount>, 64> MakeRays()
 
 alignas(32) inline constexpr auto Rays = MakeRays();
 
+constexpr std::array<std::uint64_t, 64> MakeNeighbours()
+{
+    std::array<std::uint64_t, 64> neighbours{};
+    for (int cell = 0; cell < 64; ++cell) {
+        for (const auto& [dx, dy] : RaySteps) {
+            const int x = cell / 8 + dx;
+            const int y = cell % 8 + dy;
+            if (x >= 0 && x < 8 && y >= 0 && y < 8)
+                neighbours[cell] |= std::uint64_t{1} << (8 * x + y);
+        }
+    }
+    return neighbours;
+}
+
+inline constexpr auto NeighbourCells = MakeNeighbours();
+
 // All ones when `closer` is a stone of `mine`, else zero.
 constexpr std::uint64_t ClosedBy(std::uint64_t closer, std::uint64_t mine) { return 0 - std::uint64_t{(closer & mine) != 0}; }
 
 }  // namespace flip_detail
+
+// The cells next to `cell`: a stone there turns nothing unless one of them holds an opposing stone.
+constexpr std::uint64_t Neighbours(int cell) { return flip_detail::NeighbourCells[cell]; }
 
 // The stones of `theirs` that a stone of `mine` put on the empty `cell` (0..63) turns; none when
 // the cell is no legal move.

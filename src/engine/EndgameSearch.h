@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/BitPosition.h"
+#include "engine/EightByEight.h"
+#include "engine/EightByEightFlip.h"
+#include "engine/EightByEightStability.h"
 #include "engine/EventPump.h"
 #include "engine/MoveList.h"
 #include "engine/SolverTable.h"
@@ -8,13 +11,99 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace reversi {
 
-// What the threads of one solve share: the table, the positions in progress and the flag that
-// ends every thread's search (the host asked to stop, or some thread has the answer).
+// A node whose eldest move has been searched and whose younger moves any thread may now take
+// (young brothers wait). It lives on the stack of the thread that searches the node, its owner,
+// which returns only once every other thread has left it.
+template <int Words>
+struct SplitPoint {
+    SplitPoint(const BitPosition<Words>& p, const MoveList& moves, int cells, int a, int b, int eldestScore,
+               int eldest, const SplitPoint* outer)
+        : position(p), order(moves), empties(cells), alpha(a), beta(b), above(outer), best(eldestScore),
+          bestMove(eldest)
+    {
+    }
+
+    const BitPosition<Words> position;
+    const MoveList& order;
+    const int empties, alpha, beta;
+    const SplitPoint* const above;  // the split point whose move the owner was searching, or none
+    std::atomic<int> next{1};       // the next move of `order` to hand out
+    std::atomic<bool> cut{false};   // a move reached beta: the other moves' searches are wasted
+    std::atomic<int> helpers{0};    // threads other than the owner searching its moves
+    std::mutex mutex;               // guards best and bestMove
+    int best;
+    int bestMove;
+
+    // Whether this split point or one it lies under was cut off.
+    bool cutHereOrAbove() const
+    {
+        for (const SplitPoint* sp = this; sp; sp = sp->above)
+            if (sp->cut.load(std::memory_order_relaxed))
+                return true;
+        return false;
+    }
+
+    // Whether this split point lies under `outer` (or is it).
+    bool within(const SplitPoint* outer) const
+    {
+        for (const SplitPoint* sp = this; sp; sp = sp->above)
+            if (sp == outer)
+                return true;
+        return false;
+    }
+};
+
+// The split points whose owners still hand out moves.
+template <int Words>
+class SplitPoints {
+public:
+    void offer(SplitPoint<Words>& sp)
+    {
+        const std::lock_guard lock(mutex_);
+        open_.push_back(&sp);
+    }
+
+    // After this no thread joins `sp`; those that did leave it in their own time.
+    void withdraw(SplitPoint<Words>& sp)
+    {
+        const std::lock_guard lock(mutex_);
+        open_.erase(std::find(open_.begin(), open_.end(), &sp));
+    }
+
+    // Counts the caller among the helpers of the split point with the most empty cells (the most
+    // work) that has moves left, among those under `outer` when given; none if there is none.
+    SplitPoint<Words>* join(const SplitPoint<Words>* outer)
+    {
+        const std::lock_guard lock(mutex_);
+        SplitPoint<Words>* chosen = nullptr;
+        for (SplitPoint<Words>* sp : open_)
+            if (sp->next.load(std::memory_order_relaxed) < sp->order.size && !sp->cut.load(std::memory_order_relaxed) &&
+                (!chosen || sp->empties > chosen->empties) && (!outer || sp->within(outer)))
+                chosen = sp;
+        if (chosen)
+            chosen->helpers.fetch_add(1, std::memory_order_relaxed);
+        return chosen;
+    }
+
+    // The caller's last touch of `sp`: its owner may return at once.
+    static void leave(SplitPoint<Words>& sp) { sp.helpers.fetch_sub(1, std::memory_order_release); }
+
+private:
+    std::mutex mutex_;
+    std::vector<SplitPoint<Words>*> open_;
+};
+
+// What the threads of one solve share: the table, the split points and the flag that ends every
+// thread's search (the host asked to stop, or the root's search has the answer).
 template <int Words>
 struct SolveShared {
     SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads)
@@ -24,9 +113,9 @@ struct SolveShared {
 
     const BitGeometry<Words>& geometry;
     SolverTable<Words>& table;
-    BusyPositions busy;
+    SplitPoints<Words> splitPoints;
     std::atomic<bool> abort{false};
-    const bool parallel;  // more than one thread: leave busy positions for later
+    const bool parallel;  // more than one thread: offer split points
 };
 
 // The root's answer: score from the side to move and its cell, -1 for none.
@@ -37,9 +126,12 @@ struct RootAnswer {
 
 // One thread's exact search: fail-soft alpha-beta over the final disc difference, from the side
 // to move. Near the end it runs over a short list of the empty cells; further up it orders the
-// moves by how few replies they leave and keeps what it proved in the shared table.
-template <int Words>
+// moves by how few replies they leave and keeps what it proved in the shared table. With
+// `EightByEight` (one word, and the board must be 8 x 8) moves and turns take the code written
+// for that size, with every mask fixed when compiling.
+template <int Words, bool EightByEight = false>
 class EndgameSearch {
+    static_assert(!EightByEight || Words == 1);
     using Position = BitPosition<Words>;
     using Cells = BitBoard<Words>;
 
@@ -75,7 +167,7 @@ public:
             const int cell = order.cells[i];
             if (best.cell < 0 || cell < best.cell || best.score < highest) {
                 const int floor = best.cell < 0 ? lowest : cell < best.cell ? best.score - 1 : best.score;
-                const int value = valueAbove(root.play(g_, cell), floor, beta, empties - 1, best.cell >= 0);
+                const int value = valueAbove(played(root, cell), floor, beta, empties - 1, best.cell >= 0);
                 const int score = winLossDraw ? Sign(value) : value;
                 if (!aborted_ && score > floor)
                     best = {score, cell};
@@ -84,6 +176,15 @@ public:
                 moveDone(i + 1, order.size);
         }
         return best;
+    }
+
+    // For every thread but the root's: searches moves at other threads' split points until the
+    // solve ends.
+    void helpUntilDone()
+    {
+        while (!s_.abort.load(std::memory_order_relaxed))
+            if (!helpAt(nullptr))
+                std::this_thread::yield();
     }
 
     bool aborted() const { return aborted_; }
@@ -97,21 +198,31 @@ public:
     }
 
 private:
-    // Up to ListMax empty cells: the list solver; above, moves sorted by the replies they leave,
-    // and from TableMin on, the table.
-    static constexpr int ListMax = 4;
-    static constexpr int TableMin = 5;
+    // Up to ListMax empty cells: the list solver; above, the table, and moves sorted by the
+    // replies they leave. Each limit is where the 8 x 8 endgames searched fewest instructions
+    // (under valgrind's count): with five cells the list still beats generating moves, and at
+    // six the table and the sorting already pay for themselves.
+    static constexpr int ListMax = 5;
+    static constexpr int TableMin = 6;
+    static constexpr int FastestFirstMin = 6;
     // From here on a node looks up each move's position before searching any (enhanced
     // transposition cut-off): worth the memory traffic only where subtrees are large.
     static constexpr int EtcMin = 10;
-    // From here on a thread leaves positions another thread is searching for later.
+    // From here on a node shares its younger moves with idle threads: below, a subtree takes less
+    // time than handing it over.
     static constexpr int SplitMin = 11;
 
     // The legal moves of the side to move. On one word every direction takes a fixed number of
     // shift steps, without a branch: no line of opposing stones is longer than six.
     Cells movesOf(const Position& p) const
     {
-        if constexpr (Words == 1) {
+        if constexpr (EightByEight) {
+#if defined(__x86_64__)
+            if (vectors_)
+                return Cells{{eight_by_eight::LegalMovesAvx2(p.own.words[0], p.opponent.words[0])}};
+#endif
+            return Cells{{eight_by_eight::LegalMoves(p.own.words[0], p.opponent.words[0])}};
+        } else if constexpr (Words == 1) {
             const std::uint64_t own = p.own.words[0];
             const std::uint64_t opp = p.opponent.words[0];
             std::uint64_t moves = 0;
@@ -139,17 +250,41 @@ private:
 
     static Position Swapped(const Position& p) { return {p.opponent, p.own}; }
 
-    // Whether a stone on `cell` turned anything: the side that moved lost none of its opponent's
-    // stones otherwise.
-    static bool Turned(const Position& before, const Position& after) { return !(after.own == before.opponent); }
+    // The position after a stone on `cell`, seen by the other side.
+    Position played(const Position& p, int cell) const
+    {
+        if constexpr (EightByEight) {
+            const std::uint64_t turned = eight_by_eight::Flipped(p.own.words[0], p.opponent.words[0], cell);
+            return {{{p.opponent.words[0] ^ turned}}, {{p.own.words[0] | turned | std::uint64_t{1} << cell}}};
+        } else {
+            return p.play(g_, cell);
+        }
+    }
 
-    // Whether to give up: some thread has the answer, or the host asked to stop. The calling
-    // thread's pump looks at the clock every so many nodes and lets the host's events run.
+    // Sets `next` to the position after a stone on `cell` and answers whether that is a move: a
+    // stone that turns nothing is none.
+    bool playIfLegal(const Position& p, int cell, Position& next) const
+    {
+        if constexpr (EightByEight) {
+            if ((eight_by_eight::Neighbours(cell) & p.opponent.words[0]) == 0)
+                return false;
+            const std::uint64_t turned = eight_by_eight::Flipped(p.own.words[0], p.opponent.words[0], cell);
+            next = {{{p.opponent.words[0] ^ turned}}, {{p.own.words[0] | turned | std::uint64_t{1} << cell}}};
+            return turned != 0;
+        } else {
+            next = p.play(g_, cell);
+            return !(next.own == p.opponent);  // the mover took none of the opponent's stones
+        }
+    }
+
+    // Whether to give up: the root has its answer, the host asked to stop, or another thread's
+    // move cut off a split point this search lies under. The calling thread's pump looks at the
+    // clock every so many nodes and lets the host's events run.
     bool poll()
     {
         if (pump_ && pump_->tick())
             s_.abort.store(true, std::memory_order_relaxed);
-        aborted_ = s_.abort.load(std::memory_order_relaxed);
+        aborted_ = s_.abort.load(std::memory_order_relaxed) || (current_ && current_->cutHereOrAbove());
         return aborted_;
     }
 
@@ -203,7 +338,60 @@ private:
             cells[n++] = first.takeFirst();
         for (Cells rest = Without(empty, odd); rest.any();)
             cells[n++] = rest.takeFirst();
+        if constexpr (EightByEight) {
+            static_assert(ListMax == 5);
+            const std::uint64_t own = p.own.words[0];
+            const std::uint64_t opponent = p.opponent.words[0];
+            switch (n) {
+            case 0: return listOnEight<0>(own, opponent, alpha, beta, cells.data(), false);  // a full board
+            case 1: return listOnEight<1>(own, opponent, alpha, beta, cells.data(), false);
+            case 2: return listOnEight<2>(own, opponent, alpha, beta, cells.data(), false);
+            case 3: return listOnEight<3>(own, opponent, alpha, beta, cells.data(), false);
+            case 4: return listOnEight<4>(own, opponent, alpha, beta, cells.data(), false);
+            default: return listOnEight<5>(own, opponent, alpha, beta, cells.data(), false);
+            }
+        }
         return searchList(p, alpha, beta, cells.data(), n, false);
+    }
+
+    // searchList on 8 x 8 with the number of cells fixed when compiling, over bare stone sets: the
+    // loops unroll, and a cell with no opposing stone beside it costs no turn at all. Each move
+    // hands the rest of the list on in the same order.
+    template <int N>
+    int listOnEight(std::uint64_t own, std::uint64_t opponent, int alpha, int beta, const int* cells, bool passed)
+    {
+        ++nodes_;
+        if constexpr (N == 0) {
+            return FinalScore(Position{{{own}}, {{opponent}}}, 0);
+        } else if constexpr (N == 1) {
+            return lastCell(Position{{{own}}, {{opponent}}}, cells[0]);
+        } else {
+            int best = -Infinity;
+            for (int i = 0; i < N; ++i) {
+                const int cell = cells[i];
+                if ((eight_by_eight::Neighbours(cell) & opponent) == 0)
+                    continue;
+                const std::uint64_t turned = eight_by_eight::Flipped(own, opponent, cell);
+                if (turned == 0)
+                    continue;
+                std::array<int, N - 1> rest;
+                for (int j = 0, k = 0; j < N; ++j)
+                    if (j != i)
+                        rest[k++] = cells[j];
+                const int v = -listOnEight<N - 1>(opponent ^ turned, own | turned | std::uint64_t{1} << cell, -beta,
+                                                  -std::max(alpha, best), rest.data(), false);
+                if (v > best) {
+                    best = v;
+                    if (best >= beta)
+                        return best;
+                }
+            }
+            if (best != -Infinity)
+                return best;
+            if (passed)
+                return FinalScore(Position{{{own}}, {{opponent}}}, N);
+            return -listOnEight<N>(opponent, own, -beta, -alpha, cells, true);
+        }
     }
 
     // Searches the first n cells of the list. The cell tried moves to the end of the list for the
@@ -215,8 +403,8 @@ private:
             return lastCell(p, cells[0]);
         int best = -Infinity;
         for (int i = 0; i < n; ++i) {
-            const Position next = p.play(g_, cells[i]);
-            if (!Turned(p, next))
+            Position next;
+            if (!playIfLegal(p, cells[i], next))
                 continue;
             std::swap(cells[i], cells[n - 1]);
             const int v = -searchList(next, -beta, -std::max(alpha, best), cells, n - 1, false);
@@ -237,14 +425,26 @@ private:
     // The one empty cell left: the side to move plays it, or else its opponent, or else nobody.
     int lastCell(const Position& p, int cell)
     {
-        const Position next = p.play(g_, cell);
-        if (Turned(p, next))
-            return next.opponent.count() - next.own.count();
-        const Position swapped = Swapped(p);
-        const Position reply = swapped.play(g_, cell);
-        if (Turned(swapped, reply))
-            return reply.own.count() - reply.opponent.count();
-        return FinalScore(p, 1);
+        if constexpr (EightByEight) {
+            // Counts the turned stones without building the board: each moves two from one side's
+            // count to the other's, and the new stone adds one.
+            const std::uint64_t own = p.own.words[0];
+            const std::uint64_t opponent = p.opponent.words[0];
+            const int diff = std::popcount(own) - std::popcount(opponent);
+            if (const std::uint64_t turned = eight_by_eight::Flipped(own, opponent, cell))
+                return diff + 2 * std::popcount(turned) + 1;
+            if (const std::uint64_t turned = eight_by_eight::Flipped(opponent, own, cell))
+                return diff - 2 * std::popcount(turned) - 1;
+            return diff > 0 ? diff + 1 : diff - 1;  // 63 stones: never a draw
+        } else {
+            Position next;
+            if (playIfLegal(p, cell, next))
+                return next.opponent.count() - next.own.count();
+            Position reply;
+            if (playIfLegal(Swapped(p), cell, reply))
+                return reply.own.count() - reply.opponent.count();
+            return FinalScore(p, 1);
+        }
     }
 
     int searchDeep(const Position& p, int alpha, int beta, int empties)
@@ -288,40 +488,90 @@ private:
         return best;
     }
 
-    // Principal variation search over ordered moves. With other threads about, a move whose
-    // position another thread is searching waits until the rest are done.
+    // Principal variation search over ordered moves. With other threads about, a node with enough
+    // empty cells searches its eldest move alone and then shares the others.
     int searchMoves(const Position& p, const MoveList& order, int alpha, int beta, int empties, int& bestMove)
     {
         int best = -Infinity;
-        std::array<int, MaxBoardSize * MaxBoardSize> waiting;  // filled before read
-        int waitingCount = 0;
-        const bool split = s_.parallel && empties >= SplitMin;
-        const auto tryMove = [&](int cell, bool mayWait) {
-            const Position next = p.play(g_, cell);
-            const std::uint64_t hash = split ? PositionHash(next) : 0;
-            if (mayWait && s_.busy.busy(hash)) {
-                waiting[waitingCount++] = cell;
-                return false;
-            }
-            if (split)
-                s_.busy.enter(hash);
-            const int floor = std::max(alpha, best);
-            const int v = valueAbove(next, floor, beta, empties - 1, best != -Infinity);
-            if (split)
-                s_.busy.leave(hash);
-            if (!aborted_ && v > best) {
+        for (int i = 0; i < order.size; ++i) {
+            if (i == 1 && s_.parallel && empties >= SplitMin)
+                return shareMoves(p, order, alpha, beta, empties, best, bestMove);
+            const int cell = order.cells[i];
+            const int v = valueAbove(played(p, cell), std::max(alpha, best), beta, empties - 1, best != -Infinity);
+            if (aborted_)
+                return best;
+            if (v > best) {
                 best = v;
                 bestMove = cell;
+                if (best >= beta)
+                    return best;
             }
-            return aborted_ || best >= beta;
-        };
-        for (int i = 0; i < order.size; ++i)
-            if (tryMove(order.cells[i], split && i > 0))
-                return best;
-        for (int i = 0; i < waitingCount; ++i)
-            if (tryMove(waiting[i], false))
-                return best;
+        }
         return best;
+    }
+
+    // The moves after the eldest, taken by this thread and any that joins; while others still
+    // search some, this one helps below them rather than wait idle.
+    int shareMoves(const Position& p, const MoveList& order, int alpha, int beta, int empties, int best, int& bestMove)
+    {
+        SplitPoint<Words> sp(p, order, empties, alpha, beta, best, bestMove, current_);
+        const SplitPoint<Words>* outer = current_;
+        current_ = &sp;
+        s_.splitPoints.offer(sp);
+        searchShared(sp);
+        s_.splitPoints.withdraw(sp);
+        while (sp.helpers.load(std::memory_order_acquire) > 0)
+            if (!helpAt(&sp))
+                std::this_thread::yield();
+        current_ = outer;
+        aborted_ = s_.abort.load(std::memory_order_relaxed) || (outer && outer->cutHereOrAbove());
+        bestMove = sp.bestMove;  // alone again: no lock needed
+        return sp.best;
+    }
+
+    // Takes moves of `sp` until none are left, one reaches beta or the search must stop.
+    void searchShared(SplitPoint<Words>& sp)
+    {
+        for (;;) {
+            const int i = sp.next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= sp.order.size || aborted_ || sp.cut.load(std::memory_order_relaxed))
+                return;
+            int floor = 0;
+            bool beaten = false;  // some move has a score: test against it first
+            {
+                const std::lock_guard lock(sp.mutex);
+                floor = std::max(sp.alpha, sp.best);
+                beaten = sp.best != -Infinity;
+            }
+            const int cell = sp.order.cells[i];
+            const int v = valueAbove(played(sp.position, cell), floor, sp.beta, sp.empties - 1, beaten);
+            if (aborted_)
+                return;
+            const std::lock_guard lock(sp.mutex);
+            if (v > sp.best) {
+                sp.best = v;
+                sp.bestMove = cell;
+                if (v >= sp.beta)
+                    sp.cut.store(true, std::memory_order_relaxed);
+            }
+        }
+    }
+
+    // Joins another thread's split point (under `outer` when given) and searches moves there;
+    // whether there was one to join.
+    bool helpAt(const SplitPoint<Words>* outer)
+    {
+        SplitPoint<Words>* sp = s_.splitPoints.join(outer);
+        if (!sp)
+            return false;
+        const SplitPoint<Words>* saved = current_;
+        current_ = sp;
+        aborted_ = false;
+        searchShared(*sp);
+        current_ = saved;
+        aborted_ = s_.abort.load(std::memory_order_relaxed) || (saved && saved->cutHereOrAbove());
+        SplitPoints<Words>::leave(*sp);
+        return true;
     }
 
     // The cells c whose neighbour along direction d lies in `cells`.
@@ -368,12 +618,15 @@ private:
         const int cells = g_.size * g_.size;
         if (alpha < cells - 2 * p.opponent.count())
             return Infinity;
+        if constexpr (EightByEight)
+            return cells - 2 * std::popcount(eight_by_eight::StableStones(p.opponent.words[0], p.own.words[0] | p.opponent.words[0]));
         return cells - 2 * stable(p.opponent, p.own | p.opponent).count();
     }
 
     // Far from the end, a short search ranks the moves better than the replies they leave.
-    static int OrderingDepth(int empties) { return empties >= 18 ? 3 : empties >= 14 ? 2 : empties >= 11 ? 1 : 0; }
+    static int OrderingDepth(int empties) { return empties >= 18 ? 3 : empties >= 16 ? 2 : 0; }
     static constexpr int FirstKey = 1 << 30;
+    static constexpr int PotentialWeight = 4;
 
     // A rough value for the side to move, for ordering only: its moves less its opponent's and its
     // corners less its opponent's.
@@ -399,7 +652,7 @@ private:
         }
         int best = -64 * Infinity;
         for (Cells rest = moves; rest.any();) {
-            const int v = -roughSearch(p.play(g_, rest.takeFirst()), depth - 1, -beta, -std::max(alpha, best));
+            const int v = -roughSearch(played(p, rest.takeFirst()), depth - 1, -beta, -std::max(alpha, best));
             if (v > best) {
                 best = v;
                 if (best >= beta)
@@ -410,30 +663,41 @@ private:
     }
 
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
-    // (corners counting twice), with moves into regions of odd parity ahead. On the way it looks
-    // up each move's position: a proof there that the move reaches `beta` ends the node at once,
-    // and that score is returned; otherwise -Infinity.
+    // (corners counting twice), with moves into regions of odd parity ahead. Then, with a `beta`,
+    // it looks up each move's position: a proof there that the move reaches `beta` ends the node
+    // at once, and that score is returned; otherwise -Infinity. The table's memory for every move
+    // is fetched first thing, so that the lookups here and in the moves' own searches wait for
+    // it at most once.
     int orderMoves(const Position& p, const Cells& moves, int empties, int first, MoveList& order, int beta = Infinity)
     {
         const Cells odd = oddRegions(p.empty(g_));
+        const bool movesUseTable = empties - 1 >= TableMin;
         for (Cells rest = moves; rest.any();) {
             const int cell = rest.takeFirst();
-            const Position next = p.play(g_, cell);
-            if (beta < Infinity)
-                if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
-                    return -stored->upper;
+            const Position next = played(p, cell);
+            if (movesUseTable)
+                s_.table.prefetch(PositionHash(next));
             int key = 0;
             if (const int depth = OrderingDepth(empties); depth > 0) {
                 key = -roughSearch(next, depth - 1, -64 * Infinity, 64 * Infinity);
-            } else {
+            } else if (empties >= FastestFirstMin) {
                 const Cells replies = movesOf(next);
                 key = -16 * (replies.count() + (replies & corners_).count());
+                if constexpr (EightByEight)
+                    key -= PotentialWeight * std::popcount(eight_by_eight::EmptyNeighbours(next.opponent.words[0], next.own.words[0] | next.opponent.words[0]));
             }
             if (odd.test(cell))
                 key += 4;
             if (corners_.test(cell))
                 key += 6;
             order.add(cell, cell == first ? FirstKey : key);
+        }
+        if (beta < Infinity) {
+            for (int i = 0; i < order.size; ++i) {
+                const Position next = played(p, order.cells[i]);
+                if (const auto stored = s_.table.find(next, PositionHash(next)); stored && -stored->upper >= beta)
+                    return -stored->upper;
+            }
         }
         return -Infinity;
     }
@@ -448,6 +712,10 @@ private:
     Cells corners_;
     std::int64_t nodes_ = 0;
     bool aborted_ = false;
+    const SplitPoint<Words>* current_ = nullptr;  // the split point whose move this thread searches
+#if defined(__x86_64__)
+    const bool vectors_ = EightByEight && eight_by_eight::HasAvx2();  // moves found with 256-bit vectors
+#endif
 };
 
 }  // namespace reversi

@@ -5,15 +5,13 @@
 #include "engine/Progress.h"
 
 #include <algorithm>
-#include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
-// The solve runs the same root search on every thread over one shared table. The threads part
-// ways because each leaves for later the positions another one is searching, and what one proves
-// the others find in the table. The first to finish the root has the answer; every thread's
-// answer is the same, since each move's score is exact and ties go to the earliest in scan order.
+// The calling thread searches the root; the other threads help it below. A node far enough from
+// the end searches its eldest move first and then offers the younger ones, which any idle thread
+// may take (young brothers wait), all over one shared table. Every move's score is still proved
+// exactly, so the answer is the one a single thread finds, whatever the timing.
 
 namespace reversi {
 
@@ -31,28 +29,11 @@ int ThreadCount(const SolveOptions& options, int empties)
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Table entries worth having: enough for the positions a solve of this size keeps meeting.
-std::size_t TableEntriesFor(int empties) { return std::size_t{1} << std::clamp(empties - 2, 1, 26); }
-
-// The first answer any thread finds.
-class FirstAnswer {
-public:
-    void offer(const RootAnswer& answer)
-    {
-        const std::lock_guard lock(mutex_);
-        if (!answer_)
-            answer_ = answer;
-    }
-    std::optional<RootAnswer> get()
-    {
-        const std::lock_guard lock(mutex_);
-        return answer_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::optional<RootAnswer> answer_;
-};
+// Table entries worth having: enough for the positions a solve of this size keeps meeting, but
+// no more than about fit the processor's last cache (2^18 entries of 32 bytes on 8 x 8). A larger
+// table waits on memory at nearly every look-up, which on the published 8 x 8 endgames of 20-22
+// empty cells cost more time than the positions it kept saved.
+std::size_t TableEntriesFor(int empties) { return std::size_t{1} << std::clamp(empties - 2, 1, 18); }
 
 template <int Words>
 class Solve {
@@ -84,57 +65,50 @@ public:
     }
 
 private:
+    // The 8 x 8 board takes the search written for it.
     ExactResult searched(const Position& root)
+    {
+        if constexpr (Words == 1)
+            if (geometry_.size == 8)
+                return searchedBy<EndgameSearch<1, true>>(root);
+        return searchedBy<EndgameSearch<Words>>(root);
+    }
+
+    template <typename Search>
+    ExactResult searchedBy(const Position& root)
     {
         const int empties = root.empty(geometry_).count();
         SolverTable<Words> table(TableEntriesFor(empties), ExactSolverTableBytes);
         const int threads = ThreadCount(options_, empties);
         SolveShared<Words> shared(geometry_, table, threads > 1);
 
-        FirstAnswer answer;
         std::vector<std::int64_t> helperNodes(threads - 1);
         std::vector<std::jthread> helpers;
         for (int i = 0; i + 1 < threads; ++i)
             helpers.emplace_back([&, i] {
-                EndgameSearch<Words> search(shared, nullptr);
-                finish(search, search.solveRoot(root, options_.winLossDraw, [](int, int) {}), shared, answer);
+                Search search(shared, nullptr);
+                search.helpUntilDone();
                 helperNodes[i] = search.nodes();
             });
 
         EventPump pump(host_);
-        EndgameSearch<Words> search(shared, &pump);
-        int shown = -1;
-        const auto progress = [&](int done, int total) {
-            shown = ProgressPercent(done, total);
-            host_.showProgress(shown);
-        };
-        finish(search, search.solveRoot(root, options_.winLossDraw, progress), shared, answer);
-        helpers.clear();  // joins
-        const std::optional<RootAnswer> found = answer.get();
-        if (found && shown != 100)
-            host_.showProgress(100);  // a helper got through the root first
+        Search search(shared, &pump);
+        const auto progress = [&](int done, int total) { host_.showProgress(ProgressPercent(done, total)); };
+        const RootAnswer found = search.solveRoot(root, options_.winLossDraw, progress);
+        shared.abort.store(true, std::memory_order_relaxed);  // the helpers' cue to end
+        helpers.clear();                                      // joins
 
         ExactResult result;
         result.nodes = search.nodes();
         for (const std::int64_t n : helperNodes)
             result.nodes += n;
-        result.stopped = !found;
-        if (found) {
-            result.score = found->score;
-            result.x = found->cell / geometry_.size;
-            result.y = found->cell % geometry_.size;
+        result.stopped = search.aborted();
+        if (!result.stopped) {
+            result.score = found.score;
+            result.x = found.cell / geometry_.size;
+            result.y = found.cell % geometry_.size;
         }
         return result;
-    }
-
-    // A thread that got through the root offers its answer and ends the others' searches.
-    static void finish(const EndgameSearch<Words>& search, const RootAnswer& found, SolveShared<Words>& shared,
-                       FirstAnswer& answer)
-    {
-        if (search.aborted())
-            return;
-        answer.offer(found);
-        shared.abort.store(true, std::memory_order_relaxed);
     }
 
     SearchHost& host_;

@@ -8,8 +8,15 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace reversi {
 
@@ -47,7 +54,7 @@ public:
     // Room for about `wanted` entries, at most `maxBytes` in all.
     SolverTable(std::size_t wanted, std::size_t maxBytes)
         : size_(std::max<std::size_t>(2, std::min(std::bit_ceil(wanted), std::bit_floor(maxBytes / sizeof(Entry))))),
-          entries_(std::make_unique<Entry[]>(size_))
+          entries_(Allocate(size_))
     {
     }
 
@@ -61,6 +68,14 @@ public:
                 return Unpack(data);
         }
         return std::nullopt;
+    }
+
+    // Starts loading the entries of `hash` into the cache, for a find or store soon after.
+    void prefetch(std::uint64_t hash) const
+    {
+        const std::size_t first = slot(hash);
+        __builtin_prefetch(&entries_[first]);
+        __builtin_prefetch(&entries_[first + 1]);
     }
 
     void store(const Position& p, std::uint64_t hash, int empties, const ScoreBounds& bounds)
@@ -86,6 +101,33 @@ private:
         std::atomic<std::uint64_t> sequence{0};
         std::array<std::atomic<std::uint64_t>, 2 * Words> stones{};
         std::atomic<std::uint64_t> data{0};  // 0: never written
+    };
+    static_assert(std::is_trivially_destructible_v<Entry>, "the table frees its block without destructors");
+
+    // The whole table is one block of fresh entries. A large one lies on huge pages where the
+    // system has them: its look-ups land all over it, and with small pages nearly every one would
+    // also miss the processor's table of page addresses. Its pairs of entries start on cache lines.
+    static Entry* Allocate(std::size_t count)
+    {
+        constexpr std::size_t HugePage = std::size_t{2} << 20;
+        constexpr std::size_t CacheLine = 64;
+        const std::size_t wanted = count * sizeof(Entry);
+        const std::size_t alignment = wanted >= HugePage ? HugePage : CacheLine;
+        const std::size_t bytes = (wanted + alignment - 1) / alignment * alignment;
+        void* memory = std::aligned_alloc(alignment, bytes);
+        if (memory == nullptr)
+            throw std::bad_alloc();
+#if defined(__linux__)
+        if (alignment == HugePage)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+        auto* entries = static_cast<Entry*>(memory);
+        std::uninitialized_value_construct_n(entries, count);
+        return entries;
+    }
+
+    struct FreeEntries {
+        void operator()(Entry* entries) const { std::free(entries); }  // entries need no destructor
     };
 
     std::size_t slot(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (size_ - 2); }
@@ -135,25 +177,7 @@ private:
     static int EmptiesOf(std::uint64_t data) { return static_cast<int>(data >> 48) - 1; }
 
     std::size_t size_;
-    std::unique_ptr<Entry[]> entries_;
-};
-
-// The positions that some thread is searching right now, by hash, so that another thread can
-// leave them for later and take a different branch first. Only a hint: a collision costs time.
-class BusyPositions {
-public:
-    bool busy(std::uint64_t hash) const { return slots_[hash & Mask].load(std::memory_order_relaxed) == hash; }
-    void enter(std::uint64_t hash) { slots_[hash & Mask].store(hash, std::memory_order_relaxed); }
-    void leave(std::uint64_t hash)
-    {
-        std::uint64_t expected = hash;
-        slots_[hash & Mask].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
-    }
-
-private:
-    static constexpr std::size_t Slots = 1 << 14;
-    static constexpr std::size_t Mask = Slots - 1;
-    std::array<std::atomic<std::uint64_t>, Slots> slots_{};
+    std::unique_ptr<Entry[], FreeEntries> entries_;
 };
 
 }  // namespace reversi

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-// The 8 x 8 flips (plain and vector) against the board's own rules, on every empty cell of
-// positions from random games at every stage, for both sides.
+// The 8 x 8 flips (plain and vector, and the neighbours they look at first) against the board's
+// own rules, on every empty cell of positions from random games at every stage, for both sides.
 namespace reversi {
 namespace {
 
@@ -46,6 +46,7 @@ TEST(EightByEightFlipTest, TurnsWhatTheGenericMoveTurnsAndNothingOffTheLegalMove
                     const std::uint64_t turned = eight_by_eight::Flipped(mine, theirs, cell);
                     EXPECT_EQ(turned, TurnedByTheRules(m, colour, cell)) << plies << ' ' << seed << ' ' << cell;
                     EXPECT_EQ(turned != 0, ((legal >> cell) & 1U) != 0) << plies << ' ' << seed << ' ' << cell;
+                    EXPECT_TRUE(turned == 0 || (eight_by_eight::Neighbours(cell) & theirs) != 0) << plies << ' ' << cell;
 #if defined(__x86_64__)
                     if (eight_by_eight::HasAvx2()) {
                         EXPECT_EQ(eight_by_eight::FlippedAvx2(mine, theirs, cell), turned)

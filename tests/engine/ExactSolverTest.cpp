@@ -1,4 +1,5 @@
 #include "board/BoardText.h"
+#include "board/Game.h"
 #include "board/Rules.h"
 #include "engine/ExactSolver.h"
 #include "engine/QuietHost.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -106,6 +108,100 @@ Answer Solved(const BoardModel& m, char colour, bool winLossDraw = false, int th
     return {r.score, r.x, r.y};
 }
 
+// A second reference for longer endgames on boards of up to 8 x 8: fail-soft alpha-beta in scan
+// order over plain bit sets (cell (x, y) at bit x * size + y), stepping cell by cell along each of
+// the eight lines, without ordering or memory.
+class AlphaBetaReference {
+public:
+    AlphaBetaReference(const BoardModel& m, char colour) : size_(m.BoardSize)
+    {
+        for (int x = 0; x < size_; ++x) {
+            for (int y = 0; y < size_; ++y) {
+                if (m.board.at(x, y) == colour)
+                    own_ |= bit(x, y);
+                else if (m.board.at(x, y) == Opponent(colour))
+                    opponent_ |= bit(x, y);
+            }
+        }
+    }
+
+    // The first move in scan order among the best, each move's score searched with a window
+    // wide enough to make it exact; or no move with the score after a pass or at the end.
+    Answer answer() const
+    {
+        Answer best{-1000, -1, -1};
+        for (int x = 0; x < size_; ++x) {
+            for (int y = 0; y < size_; ++y) {
+                const std::uint64_t turned = turnedBy(own_, opponent_, x, y);
+                if (turned == 0)
+                    continue;
+                const int score = -solve(opponent_ ^ turned, own_ | turned | bit(x, y), -Beyond, Beyond, false);
+                if (score > best.score)
+                    best = {score, x, y};
+            }
+        }
+        if (best.x < 0)
+            best.score = solve(own_, opponent_, -Beyond, Beyond, false);
+        return best;
+    }
+
+private:
+    static constexpr int Beyond = 1000;
+
+    std::uint64_t bit(int x, int y) const { return std::uint64_t{1} << (x * size_ + y); }
+
+    // The opposing stones a stone of `own` on the empty (x, y) encloses.
+    std::uint64_t turnedBy(std::uint64_t own, std::uint64_t opponent, int x, int y) const
+    {
+        if (((own | opponent) & bit(x, y)) != 0)
+            return 0;
+        std::uint64_t turned = 0;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                std::uint64_t run = 0;
+                int cx = x + dx;
+                int cy = y + dy;
+                for (; cx >= 0 && cx < size_ && cy >= 0 && cy < size_ && (opponent & bit(cx, cy)) != 0; cx += dx, cy += dy)
+                    run |= bit(cx, cy);
+                if ((dx != 0 || dy != 0) && cx >= 0 && cx < size_ && cy >= 0 && cy < size_ && (own & bit(cx, cy)) != 0)
+                    turned |= run;
+            }
+        }
+        return turned;
+    }
+
+    int solve(std::uint64_t own, std::uint64_t opponent, int alpha, int beta, bool passed) const
+    {
+        int best = -Beyond;
+        for (int x = 0; x < size_ && best < beta; ++x) {
+            for (int y = 0; y < size_ && best < beta; ++y) {
+                const std::uint64_t turned = turnedBy(own, opponent, x, y);
+                if (turned != 0)
+                    best = std::max(best, -solve(opponent ^ turned, own | turned | bit(x, y), -beta, -std::max(alpha, best), false));
+            }
+        }
+        if (best != -Beyond)
+            return best;
+        if (!passed)
+            return -solve(opponent, own, -beta, -alpha, true);
+        const int diff = std::popcount(own) - std::popcount(opponent);
+        const int empties = size_ * size_ - std::popcount(own | opponent);
+        return diff > 0 ? diff + empties : diff < 0 ? diff - empties : 0;
+    }
+
+    int size_;
+    std::uint64_t own_ = 0;
+    std::uint64_t opponent_ = 0;
+};
+
+void ExpectSameAsAlphaBeta(const BoardModel& m, char colour)
+{
+    const Answer expected = AlphaBetaReference(m, colour).answer();
+    const std::string where = FormatBoardText(m) + " " + colour;
+    EXPECT_EQ(Solved(m, colour, false, 2), expected) << where;  // threads share positions from 14 empty cells
+    EXPECT_EQ(Solved(m, colour, true).score, (expected.score > 0) - (expected.score < 0)) << where;
+}
+
 void ExpectSameAsPlainMinimax(const BoardModel& m, char colour)
 {
     const std::string where = std::to_string(m.BoardSize) + " " + FormatBoardText(m) + " " + colour;
@@ -167,6 +263,48 @@ TEST(ExactSolverTest, RandomEndgamesOfEverySizeMatchPlainMinimax)
                     ExpectSameAsPlainMinimax(m, colour);
             }
         }
+    }
+}
+
+// Longer 8 x 8 endgames, where the solver takes its 8 x 8 path with the table, the ordering and
+// the stable stones, against the alpha-beta reference.
+TEST(ExactSolverTest, EightByEightEndgamesOfUpToTwelveEmptyCellsMatchAlphaBeta)
+{
+    for (const int empties : {11, 12}) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            const BoardModel m = RandomGame(8, seed * 104729 + static_cast<std::uint32_t>(empties), 60 - empties);
+            for (const char colour : {Black, White})
+                ExpectSameAsAlphaBeta(m, colour);
+        }
+    }
+}
+
+// Endings where an empty cell stays empty, or fills only late: holes with a side's stones all
+// around, and a game that ends with cells left over; and a last move that fills the board.
+TEST(ExactSolverTest, EightByEightEndingsMatchAlphaBeta)
+{
+    for (const char* cells : {
+             "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBW.",
+             ".BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBWBBBBBBBB.",
+             ".BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBWB.",
+             ".BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBW..BBBBBW..",
+             "..BBBBBB.BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBWW.BBBBW...",
+             "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW.WWWWWWW.WWWWWBB.WWWWWB.",
+         }) {
+        for (const char colour : {Black, White})
+            ExpectSameAsAlphaBeta(ParseBoardText(cells, 8), colour);
+    }
+}
+
+// Every position along played 5 x 5 games, from a few moves in, with its side to move.
+TEST(ExactSolverTest, EveryPositionOfPlayedFiveByFiveGamesMatchesAlphaBeta)
+{
+    constexpr int FirstMove = 5;
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        const Game game = testing::RandomWholeGame(5, seed);
+        ASSERT_GT(game.moves().size(), std::size_t{FirstMove});
+        for (int k = FirstMove; k <= static_cast<int>(game.moves().size()); ++k)
+            ExpectSameAsAlphaBeta(game.positionAfter(k), Colour(game.sideToMoveAfter(k)));
     }
 }
 
