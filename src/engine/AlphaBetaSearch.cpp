@@ -1,11 +1,11 @@
 #include "engine/AlphaBetaSearch.h"
 
 #include "engine/BitPosition.h"
+#include "engine/BusyPositions.h"
 #include "engine/EventPump.h"
-#include "engine/MoveList.h"
 #include "engine/FullWidthSearch.h"
+#include "engine/MoveList.h"
 #include "engine/Progress.h"
-#include "engine/SolverTable.h"
 #include "engine/TimedSearch.h"
 #include "engine/TranspositionTable.h"
 

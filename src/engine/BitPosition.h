@@ -271,6 +271,19 @@ private:
     }
 };
 
+// A well-mixed 64-bit hash of a position.
+template <int Words>
+std::uint64_t PositionHash(const BitPosition<Words>& p)
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15U;
+    for (int i = 0; i < Words; ++i) {
+        h = (h ^ p.own.words[i]) * 0xBF58476D1CE4E5B9U;
+        h = (h ^ (h >> 29) ^ p.opponent.words[i]) * 0x94D049BB133111EBU;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
 // Whether the bit positions reproduce the board's rules and evaluation exactly for a search by
 // `colour`: a colour of Black or White, a size of 4..20 with the CellCount ResetBoard gives it, the
 // eight step vectors of InitDirections in any order, and nothing but stones and empty cells in play

@@ -20,19 +20,6 @@
 
 namespace reversi {
 
-// A well-mixed 64-bit hash of a position.
-template <int Words>
-std::uint64_t PositionHash(const BitPosition<Words>& p)
-{
-    std::uint64_t h = 0x9E3779B97F4A7C15U;
-    for (int i = 0; i < Words; ++i) {
-        h = (h ^ p.own.words[i]) * 0xBF58476D1CE4E5B9U;
-        h = (h ^ (h >> 29) ^ p.opponent.words[i]) * 0x94D049BB133111EBU;
-        h ^= h >> 32;
-    }
-    return h;
-}
-
 // What the solver has proved about a position: its exact final score lies in [lower, upper], and
 // `move` (a cell, -1 for none) did best.
 struct ScoreBounds {
