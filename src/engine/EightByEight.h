@@ -44,12 +44,20 @@ constexpr std::uint64_t LegalMoves(std::uint64_t mine, std::uint64_t theirs)
            MovesAlong<8>(mine, theirs, free) | MovesAlong<9>(mine, inner, free);
 }
 
+// Whether the processor running the program has the 256-bit vector instructions (AVX2) of the
+// functions named ...Avx2 here and in EightByEightFlip.h; looked up once, when the program starts.
+inline const bool VectorsHere = [] {
 #if defined(__x86_64__)
-// Whether the processor running the program has the 256-bit vector instructions of LegalMovesAvx2.
-inline bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}();
 
+#if defined(__x86_64__)
 // LegalMoves with the four axes side by side in the lanes of one 256-bit vector, about a third of
-// the instructions. Only for callers compiled for "avx2" and run where HasAvx2().
+// the instructions. Only for callers compiled for "avx2" and run where VectorsHere.
 [[gnu::target("avx2")]] inline std::uint64_t LegalMovesAvx2(std::uint64_t mine, std::uint64_t theirs)
 {
     const auto inner = static_cast<long long>(InnerColumns);
@@ -74,5 +82,15 @@ inline bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
     return lanes & ~(mine | theirs);
 }
 #endif
+
+// LegalMoves, with vector instructions where the processor has them.
+inline std::uint64_t LegalMovesFastest(std::uint64_t mine, std::uint64_t theirs)
+{
+#if defined(__x86_64__)
+    if (VectorsHere)
+        return LegalMovesAvx2(mine, theirs);
+#endif
+    return LegalMoves(mine, theirs);
+}
 
 }  // namespace reversi::eight_by_eight

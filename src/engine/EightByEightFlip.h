@@ -90,7 +90,7 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
 // Flipped with the four rays up the bit order in the lanes of one 256-bit vector and the four rays
 // down in another. Down a ray the nearest cell that is no opposing stone is its highest such bit:
 // every such cell with another one nearer is cleared by smearing them all further down the ray.
-// Only for callers compiled for "avx2" and run where HasAvx2().
+// Only for callers compiled for "avx2" and run where VectorsHere.
 [[gnu::target("avx2")]] inline std::uint64_t FlippedAvx2(std::uint64_t mine, std::uint64_t theirs, int cell)
 {
     using namespace flip_detail;
@@ -123,16 +123,6 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
 }
 #endif
 
-// Whether this processor has the vector instructions of FlippedAvx2 and LegalMovesAvx2.
-inline const bool VectorsHere = [] {
-#if defined(__x86_64__)
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-#else
-    return false;
-#endif
-}();
-
 // Flipped, with vector instructions where the processor has them.
 inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, int cell)
 {
@@ -141,16 +131,6 @@ inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, in
         return FlippedAvx2(mine, theirs, cell);
 #endif
     return Flipped(mine, theirs, cell);
-}
-
-// LegalMoves, with vector instructions where the processor has them.
-inline std::uint64_t LegalMovesFastest(std::uint64_t mine, std::uint64_t theirs)
-{
-#if defined(__x86_64__)
-    if (VectorsHere)
-        return LegalMovesAvx2(mine, theirs);
-#endif
-    return LegalMoves(mine, theirs);
 }
 
 // What the evaluation gives a set of stones: `stone` each, `edge` more on `edgeCells` and

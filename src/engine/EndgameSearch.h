@@ -217,11 +217,7 @@ private:
     Cells movesOf(const Position& p) const
     {
         if constexpr (EightByEight) {
-#if defined(__x86_64__)
-            if (vectors_)
-                return Cells{{eight_by_eight::LegalMovesAvx2(p.own.words[0], p.opponent.words[0])}};
-#endif
-            return Cells{{eight_by_eight::LegalMoves(p.own.words[0], p.opponent.words[0])}};
+            return Cells{{eight_by_eight::LegalMovesFastest(p.own.words[0], p.opponent.words[0])}};
         } else if constexpr (Words == 1) {
             const std::uint64_t own = p.own.words[0];
             const std::uint64_t opp = p.opponent.words[0];
@@ -714,7 +710,6 @@ private:
     bool aborted_ = false;
     const SplitPoint<Words>* current_ = nullptr;  // the split point whose move this thread searches
 #if defined(__x86_64__)
-    const bool vectors_ = EightByEight && eight_by_eight::HasAvx2();  // moves found with 256-bit vectors
 #endif
 };
 

@@ -52,8 +52,7 @@ std::int64_t CountSubtree(const BitGeometry<Words>& g, const BitPosition<Words>&
 {
 #if defined(__x86_64__)
     if constexpr (Words == 1) {
-        static const bool vectors = eight_by_eight::HasAvx2();
-        if (g.size == 8 && vectors)
+        if (g.size == 8 && eight_by_eight::VectorsHere)
             return CountOn8x8WithAvx2(g, position, depth);
     }
 #endif

@@ -48,7 +48,7 @@ TEST(EightByEightFlipTest, TurnsWhatTheGenericMoveTurnsAndNothingOffTheLegalMove
                     EXPECT_EQ(turned != 0, ((legal >> cell) & 1U) != 0) << plies << ' ' << seed << ' ' << cell;
                     EXPECT_TRUE(turned == 0 || (eight_by_eight::Neighbours(cell) & theirs) != 0) << plies << ' ' << cell;
 #if defined(__x86_64__)
-                    if (eight_by_eight::HasAvx2()) {
+                    if (eight_by_eight::VectorsHere) {
                         EXPECT_EQ(eight_by_eight::FlippedAvx2(mine, theirs, cell), turned)
                             << plies << ' ' << seed << ' ' << cell;
                     }
