@@ -48,9 +48,10 @@ constexpr int MinTableDepth = 2;
 constexpr int ShallowOrderingMin = 5;
 // The most the table grows to, whatever the board size and depth.
 constexpr std::size_t TableBytes = std::size_t{64} << 20;
-// Room made for the next iteration, per entry the last one wrote: enough for the ten times more
-// nodes or so that two more plies bring, with space to spare.
-constexpr std::size_t TableGrowth = 32;
+// Room made for the next iteration, per entry the last one wrote: about the ten times more nodes
+// that two more plies bring. A larger table saves a few nodes but costs more, in fresh memory the
+// system has to clear, than they are worth.
+constexpr std::size_t TableGrowth = 12;
 // Nodes with less depth below them than this are searched by whichever thread meets them, even
 // when another thread is already searching them.
 constexpr int MinShareDepth = 3;

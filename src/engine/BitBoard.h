@@ -106,7 +106,15 @@ struct BitBoard {
             a.words[i] &= ~b.words[i];
         return a;
     }
-    friend bool operator==(const BitBoard&, const BitBoard&) = default;
+    // Word by word without branches: the defaulted comparison calls memcmp, which costs more
+    // than the comparison itself on the search's hot paths.
+    friend bool operator==(const BitBoard& a, const BitBoard& b)
+    {
+        std::uint64_t differ = 0;
+        for (int i = 0; i < Words; ++i)
+            differ |= a.words[i] ^ b.words[i];
+        return differ == 0;
+    }
 };
 
 inline constexpr int MaxBitBoardWords = 7;  // 400 cells of a 20 x 20 board

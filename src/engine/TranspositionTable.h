@@ -8,9 +8,13 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <optional>
 #include <thread>
-#include <vector>
+#include <type_traits>
+#include <utility>
 
 namespace reversi {
 
@@ -30,17 +34,21 @@ public:
     // What the stored score says about the true one; NoCountedMove: no move at the node counts.
     enum class Bound : std::uint8_t { Exact, Lower, Upper, NoCountedMove };
 
+    // A slot never written is all zero bits: its position holds no stones, which no position
+    // searched does.
     struct Entry {
         BitPosition<Words> position;
-        std::int16_t score = 0;
-        std::int16_t move = -1;
-        std::int8_t depth = -1;  // -1: never written
-        Bound bound = Bound::Exact;
+        std::int16_t score;
+        std::int16_t move;
+        std::int8_t depth;
+        Bound bound;
     };
+    static_assert(std::is_trivially_copyable_v<Entry>);
 
     explicit TranspositionTable(std::size_t maxBytes)
         : maxEntries_(std::bit_floor(maxBytes / sizeof(Entry))),
-          entries_(std::min(InitialEntries, maxEntries_))
+          size_(std::min(InitialEntries, maxEntries_)),
+          entries_(ZeroedSlots(size_))
     {
     }
 
@@ -51,13 +59,13 @@ public:
     void reserve(std::size_t wanted)
     {
         const std::size_t size = std::min(std::bit_ceil(wanted), maxEntries_);
-        if (size <= entries_.size())
+        if (size <= size_)
             return;
-        std::vector<Entry> old(size);
-        old.swap(entries_);
-        for (const Entry& e : old)
-            if (e.depth >= 0)
-                entries_[slot(e.position)] = e;
+        Slots old = std::exchange(entries_, ZeroedSlots(size));
+        const std::size_t oldSize = std::exchange(size_, size);
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if ((old[i].position.own | old[i].position.opponent).any())
+                entries_[slot(old[i].position)] = old[i];
     }
 
     std::optional<Entry> find(const BitPosition<Words>& position)
@@ -65,7 +73,7 @@ public:
         const std::size_t at = slot(position);
         Lock lock(locks_[at % LockCount]);
         const Entry& e = entries_[at];
-        if (e.depth >= 0 && e.position == position)
+        if (e.position == position)
             return e;
         return std::nullopt;
     }
@@ -80,6 +88,21 @@ public:
     }
 
 private:
+    struct Free {
+        void operator()(Entry* entries) const { std::free(entries); }
+    };
+    using Slots = std::unique_ptr<Entry[], Free>;
+
+    // Zeroed by the system, which hands out large blocks as fresh zero pages: a slot costs
+    // nothing until it is first written.
+    static Slots ZeroedSlots(std::size_t count)
+    {
+        auto* entries = static_cast<Entry*>(std::calloc(count, sizeof(Entry)));
+        if (!entries)
+            throw std::bad_alloc();
+        return Slots(entries);
+    }
+
     // Holds one spin lock for its lifetime.
     class Lock {
     public:
@@ -105,14 +128,15 @@ private:
             h = (h ^ (h >> 29) ^ position.opponent.words[i]) * 0x94D049BB133111EBU;
             h ^= h >> 32;
         }
-        return static_cast<std::size_t>(h) & (entries_.size() - 1);
+        return static_cast<std::size_t>(h) & (size_ - 1);
     }
 
     static constexpr std::size_t InitialEntries = 1024;
     static constexpr std::size_t LockCount = 1024;
 
     std::size_t maxEntries_;
-    std::vector<Entry> entries_;
+    std::size_t size_;
+    Slots entries_;
     std::array<std::atomic_flag, LockCount> locks_{};
 };
 
