@@ -52,7 +52,7 @@ struct BitPosition {
         const Cells free = empty(g);
         if constexpr (Words == 1)
             return Cells{{movesInOneWord(g, free.words[0])}};
-        const WordRange range = wordsNearStones();
+        const WordRange range = wordsNearStones(g);
         Cells moves;
         for (int d = 0; d < Geometry::UpDirections; ++d) {
             movesAlong<true>(g, d, free, range, moves);
@@ -123,22 +123,26 @@ struct BitPosition {
     friend bool operator==(const BitPosition&, const BitPosition&) = default;
 
 private:
-    // The words that hold stones, and one more either side: a move lies next to a run of stones,
-    // never a whole word away from them.
+    // The words that hold the stones and the cells next to them: a move lies next to a run of
+    // stones, and a neighbour is at most a row and a cell away in bit order.
     struct WordRange {
         int first;
         int last;
     };
 
-    WordRange wordsNearStones() const
+    WordRange wordsNearStones(const Geometry& g) const
     {
+        const Cells stones = own | opponent;
         int first = 0;
-        while (first < Words - 1 && (own.words[first] | opponent.words[first]) == 0)
+        while (first < Words - 1 && stones.words[first] == 0)
             ++first;
         int last = Words - 1;
-        while (last > first && (own.words[last] | opponent.words[last]) == 0)
+        while (last > first && stones.words[last] == 0)
             --last;
-        return {std::max(first - 1, 0), std::min(last + 1, Words - 1)};
+        const int reach = g.size + 1;
+        const int lowest = first * 64 + std::countr_zero(stones.words[first]) - reach;
+        const int highest = last * 64 + 63 - std::countl_zero(stones.words[last]) + reach;
+        return {std::max(lowest, 0) / 64, std::min(highest / 64, Words - 1)};
     }
 
     // Walks from every own stone along direction d over opposing stones, and adds the empty cells
