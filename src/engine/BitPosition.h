@@ -6,6 +6,7 @@
 #include "engine/EightByEight.h"
 #include "engine/EightByEightFlip.h"
 #include "engine/Evaluate.h"
+#include "engine/WideMoves.h"
 
 #include <algorithm>
 #include <bit>
@@ -48,10 +49,22 @@ struct BitPosition {
         if constexpr (Words == 1) {
             if (g.size == 8)
                 return Cells{{eight_by_eight::LegalMovesFastest(own.words[0], opponent.words[0])}};
+            return Cells{{movesInOneWord(g, empty(g).words[0])}};
+        } else {
+#if defined(__x86_64__)
+            if (eight_by_eight::VectorsHere)
+                return wide_moves::LegalMovesAvx2(own, opponent, empty(g), g);
+#endif
+            return plainLegalMoves(g);
         }
+    }
+
+    // legalMoves on a board of several words without vector instructions, as on processors that
+    // have none: the walks over the words near the stones only.
+    Cells plainLegalMoves(const Geometry& g) const
+    {
+        static_assert(Words > 1);
         const Cells free = empty(g);
-        if constexpr (Words == 1)
-            return Cells{{movesInOneWord(g, free.words[0])}};
         const WordRange range = wordsNearStones(g);
         Cells moves;
         for (int d = 0; d < Geometry::UpDirections; ++d) {

@@ -45,7 +45,8 @@ constexpr std::uint64_t LegalMoves(std::uint64_t mine, std::uint64_t theirs)
 }
 
 // Whether the processor running the program has the 256-bit vector instructions (AVX2) of the
-// functions named ...Avx2 here and in EightByEightFlip.h; looked up once, when the program starts.
+// functions named ...Avx2 here, in EightByEightFlip.h and in WideMoves.h (the larger boards);
+// looked up once, when the program starts.
 inline const bool VectorsHere = [] {
 #if defined(__x86_64__)
     __builtin_cpu_init();

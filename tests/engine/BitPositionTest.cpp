@@ -8,9 +8,10 @@
 #include <type_traits>
 
 // The bit boards' moves against the board's own rules on every size, for positions from random
-// games early and late, for both sides: the legal moves, and the position each of them leaves.
-// Large boards look for moves only near the stones, so games whose stones sit at one side or
-// across a word's edge matter as much as full boards.
+// games early and late, for both sides: the legal moves (on large boards with and without vector
+// instructions), and the position each of them leaves. Large boards look for moves only near the
+// stones, so games whose stones sit at one side or across a word's edge matter as much as full
+// boards.
 namespace reversi {
 namespace {
 
@@ -20,6 +21,9 @@ void ExpectMovesByTheRules(const BoardModel& m, char colour, const BitGeometry<W
     const int n = m.BoardSize;
     const auto p = BitPosition<Words>::FromModel(m, colour, g);
     const BitBoard<Words> legal = p.legalMoves(g);
+    if constexpr (Words > 1) {
+        EXPECT_EQ(p.plainLegalMoves(g), legal) << n;
+    }
     for (int cell = 0; cell < n * n; ++cell) {
         const int x = cell / n;
         const int y = cell % n;
