@@ -228,8 +228,15 @@ private:
     template <typename F>
     void forEachTurned(const Geometry& g, int cell, F f) const
     {
-        for (int d = 0; d < 2 * Geometry::UpDirections; ++d)
-            forEachTurnedAlong(g, cell, d, f);
+        // Only a direction whose first step lands on an opposing stone can turn anything; those
+        // are found without a branch each, which a walk's first step would mispredict half the time.
+        unsigned opposed = 0;
+        for (int d = 0; d < 2 * Geometry::UpDirections; ++d) {
+            const int next = g.reach[cell][d] > 0 ? cell + g.directions[d].delta : cell;
+            opposed |= unsigned{opponent.test(next)} << d;
+        }
+        for (; opposed != 0; opposed &= opposed - 1)
+            forEachTurnedAlong(g, cell, std::countr_zero(opposed), f);
     }
 
     // Steps from `cell` along direction d over opposing stones; when an own stone closes the run,
