@@ -250,7 +250,7 @@ private:
     Position played(const Position& p, int cell) const
     {
         if constexpr (EightByEight) {
-            const std::uint64_t turned = eight_by_eight::Flipped(p.own.words[0], p.opponent.words[0], cell);
+            const std::uint64_t turned = eight_by_eight::FlippedFastest(p.own.words[0], p.opponent.words[0], cell);
             return {{{p.opponent.words[0] ^ turned}}, {{p.own.words[0] | turned | std::uint64_t{1} << cell}}};
         } else {
             return p.play(g_, cell);
@@ -264,7 +264,7 @@ private:
         if constexpr (EightByEight) {
             if ((eight_by_eight::Neighbours(cell) & p.opponent.words[0]) == 0)
                 return false;
-            const std::uint64_t turned = eight_by_eight::Flipped(p.own.words[0], p.opponent.words[0], cell);
+            const std::uint64_t turned = eight_by_eight::FlippedFastest(p.own.words[0], p.opponent.words[0], cell);
             next = {{{p.opponent.words[0] ^ turned}}, {{p.own.words[0] | turned | std::uint64_t{1} << cell}}};
             return turned != 0;
         } else {
@@ -367,7 +367,7 @@ private:
                 const int cell = cells[i];
                 if ((eight_by_eight::Neighbours(cell) & opponent) == 0)
                     continue;
-                const std::uint64_t turned = eight_by_eight::Flipped(own, opponent, cell);
+                const std::uint64_t turned = eight_by_eight::FlippedFastest(own, opponent, cell);
                 if (turned == 0)
                     continue;
                 std::array<int, N - 1> rest;
@@ -427,9 +427,9 @@ private:
             const std::uint64_t own = p.own.words[0];
             const std::uint64_t opponent = p.opponent.words[0];
             const int diff = std::popcount(own) - std::popcount(opponent);
-            if (const std::uint64_t turned = eight_by_eight::Flipped(own, opponent, cell))
+            if (const std::uint64_t turned = eight_by_eight::FlippedFastest(own, opponent, cell))
                 return diff + 2 * std::popcount(turned) + 1;
-            if (const std::uint64_t turned = eight_by_eight::Flipped(opponent, own, cell))
+            if (const std::uint64_t turned = eight_by_eight::FlippedFastest(opponent, own, cell))
                 return diff - 2 * std::popcount(turned) - 1;
             return diff > 0 ? diff + 1 : diff - 1;  // 63 stones: never a draw
         } else {
