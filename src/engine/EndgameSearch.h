@@ -709,8 +709,6 @@ private:
     std::int64_t nodes_ = 0;
     bool aborted_ = false;
     const SplitPoint<Words>* current_ = nullptr;  // the split point whose move this thread searches
-#if defined(__x86_64__)
-#endif
 };
 
 }  // namespace reversi

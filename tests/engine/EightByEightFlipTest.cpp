@@ -29,7 +29,7 @@ std::uint64_t TurnedByTheRules(const BoardModel& before, char colour, int cell)
     return turned;
 }
 
-TEST(EightByEightFlipTest, TurnsWhatTheGenericMoveTurnsAndNothingOffTheLegalMoves)
+TEST(EightByEightFlipTest, TurnsWhatTheRulesTurnAndNothingOffTheLegalMoves)
 {
     const BitGeometry<1> g(8);
     int turningMoves = 0;
