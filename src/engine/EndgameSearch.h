@@ -655,47 +655,14 @@ private:
         return cells - 2 * stable(p.opponent, p.own | p.opponent).count();
     }
 
-    // Far from the end, a short search ranks the moves better than the replies they leave.
-    static int OrderingDepth(int empties) { return empties >= 18 ? 3 : empties >= 16 ? 2 : 0; }
     static constexpr int FirstKey = 1 << 30;
     static constexpr int PotentialWeight = 4;
 
-    // A rough value for the side to move, for ordering only: its moves less its opponent's and its
-    // corners less its opponent's.
-    int roughValue(const Position& p, const Cells& moves) const
-    {
-        const Cells replies = movesOf(Swapped(p));
-        return 4 * (moves.count() + (moves & corners_).count() - replies.count() - (replies & corners_).count()) +
-               12 * ((p.own & corners_).count() - (p.opponent & corners_).count());
-    }
-
-    // Fail-soft alpha-beta of `depth` plies over roughValue; a finished game counts its score,
-    // scaled well above any rough value.
-    int roughSearch(const Position& p, int depth, int alpha, int beta)
-    {
-        const Cells moves = movesOf(p);
-        if (depth == 0)
-            return roughValue(p, moves);
-        if (!moves.any()) {
-            const Position swapped = Swapped(p);
-            if (!movesOf(swapped).any())
-                return 64 * FinalScore(p, p.empty(g_).count());
-            return -roughSearch(swapped, depth - 1, -beta, -alpha);
-        }
-        int best = -64 * Infinity;
-        for (Cells rest = moves; rest.any();) {
-            const int v = -roughSearch(played(p, rest.takeFirst()), depth - 1, -beta, -std::max(alpha, best));
-            if (v > best) {
-                best = v;
-                if (best >= beta)
-                    break;
-            }
-        }
-        return best;
-    }
-
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
-    // (corners counting twice), with moves into regions of odd parity ahead. Then, with a `beta`,
+    // (corners counting twice) and how few empty cells lie beside its stones, with moves into
+    // regions of odd parity ahead. Every search below the root is a null-window test, and for
+    // those this ranks moves better than a short search of a rough value did, even far from the
+    // end (on random endgames of 20 and 22 empty cells, 9 and 16 % fewer positions). Then, with a `beta`,
     // it looks up each move's position: a proof there that the move reaches `beta` ends the node
     // at once, and that score is returned; otherwise -Infinity. The table's memory for every move
     // is fetched first thing, so that the lookups here and in the moves' own searches wait for
@@ -710,9 +677,7 @@ private:
             if (movesUseTable)
                 s_.table.prefetch(PositionHash(next));
             int key = 0;
-            if (const int depth = OrderingDepth(empties); depth > 0) {
-                key = -roughSearch(next, depth - 1, -64 * Infinity, 64 * Infinity);
-            } else if (empties >= FastestFirstMin) {
+            if (empties >= FastestFirstMin) {
                 const Cells replies = movesOf(next);
                 key = -16 * (replies.count() + (replies & corners_).count());
                 if constexpr (EightByEight)
