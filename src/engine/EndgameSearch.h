@@ -659,14 +659,14 @@ private:
     static constexpr int PotentialWeight = 4;
 
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
-    // (corners counting twice) and how few empty cells lie beside its stones, with moves into
-    // regions of odd parity ahead. Every search below the root is a null-window test, and for
-    // those this ranks moves better than a short search of a rough value did, even far from the
-    // end (on random endgames of 20 and 22 empty cells, 9 and 16 % fewer positions). Then, with a `beta`,
-    // it looks up each move's position: a proof there that the move reaches `beta` ends the node
-    // at once, and that score is returned; otherwise -Infinity. The table's memory for every move
-    // is fetched first thing, so that the lookups here and in the moves' own searches wait for
-    // it at most once.
+    // (corners counting twice) and how few empty cells lie beside the mover's stones, with moves
+    // into regions of odd parity ahead. Nearly every search below the root is a null-window test,
+    // and for those this ranks moves better than a short search of a rough value did, even far
+    // from the end (on random endgames of 20 and 22 empty cells, 9 and 16 % fewer positions).
+    // Then, with a `beta`, it looks up each move's position: a proof there that the move reaches
+    // `beta` ends the node at once, and that score is returned; otherwise -Infinity. The table's
+    // memory for every move is fetched first thing, so that the lookups here and in the moves' own
+    // searches wait for it at most once.
     int orderMoves(const Position& p, const Cells& moves, int empties, int first, MoveList& order, int beta = Infinity)
     {
         const Cells odd = oddRegions(p.empty(g_));
