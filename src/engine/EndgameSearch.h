@@ -169,7 +169,7 @@ public:
                 const int floor = best.cell < 0 ? lowest : cell < best.cell ? best.score - 1 : best.score;
                 const Position next = played(root, cell);
                 const int value = winLossDraw ? valueAbove(next, floor, beta, empties - 1, best.cell >= 0)
-                                              : exactValueAbove(next, floor, highest, empties - 1, best.cell >= 0);
+                                              : exactValueAbove(next, floor, beta, empties - 1, best.cell >= 0);
                 const int score = winLossDraw ? Sign(value) : value;
                 if (!aborted_ && score > floor)
                     best = {score, cell};
@@ -310,17 +310,17 @@ private:
     // otherwise some score at most `floor`. Only null-window tests prove it, each a fraction of
     // one search with a wide window, with the table keeping what the earlier ones proved. The
     // first asks whether the move beats `floor`, which most moves fail, or without `testFirst`
-    // whether it draws at least (every score is then above `floor`). The next ones step out
-    // from the last bound, twice as far each time but never past the middle of what is left:
-    // the closer a test is to the score the more it costs, and scores lie near the first bound
-    // more often than not.
-    int exactValueAbove(const Position& next, int floor, int highest, int empties, bool testFirst)
+    // whether it draws at least (every score is then above `floor`); every score is below `beta`.
+    // The next ones step out from the last bound, twice as far each time but never past the
+    // middle of what is left: the closer a test is to the score the more it costs, and scores lie
+    // near the first bound more often than not.
+    int exactValueAbove(const Position& next, int floor, int beta, int empties, bool testFirst)
     {
         // On a board of an even number of cells every final score is even: the bounds close in
         // to odd numbers and each test asks whether the score reaches an even one.
         const bool evenScores = g_.size * g_.size % 2 == 0;
         int above = floor;        // the score is higher than this
-        int below = highest + 1;  // and lower than this
+        int below = beta;         // and lower than this
         int guess = testFirst ? floor : -1;
         for (int step = 4;; step *= 2) {
             const int test = -search(next, -guess - 1, -guess, empties);
