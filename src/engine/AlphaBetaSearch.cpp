@@ -89,7 +89,9 @@ struct SharedSearch {
     TranspositionTable<Words> table;
     // The positions some thread is searching, while more than one thread searches.
     BusyPositions busy;
-    bool parallel = false;
+    // Read by every thread at every node: on a cache line of its own, away from the counters the
+    // calling thread writes just as often, which would otherwise pull the line back and forth.
+    alignas(64) bool parallel = false;
     // Set by the calling thread when the search is to end: the helpers give up.
     std::atomic<bool> abort{false};
 };
@@ -372,6 +374,8 @@ public:
     template <typename Step>
     RootChoice iterate(const Position& root, int depth, int first, Step step)
     {
+        // Room for the work this iteration brings, judged by the last one; none after the last.
+        shared_.table.reserve(TableGrowth * lastWrites_);
         const std::size_t writesBefore = writes();
         RootScan scan(root, depth, first, geometry());
         const auto advanceTo = [&](int cell) {
@@ -404,7 +408,7 @@ public:
         waitFor(scan);
         helpers.clear();
         shared_.abort = false;
-        shared_.table.reserve(TableGrowth * (writes() - writesBefore));
+        lastWrites_ = writes() - writesBefore;
         return scan.best;
     }
 
@@ -512,6 +516,7 @@ private:
     int threads_;
     std::int64_t helperNodes_ = 0;
     std::size_t helperWrites_ = 0;
+    std::size_t lastWrites_ = 0;  // table entries the last iteration wrote
 };
 
 // The root's choice as SearchMove answers it.

@@ -71,7 +71,7 @@ public:
     std::optional<Entry> find(const BitPosition<Words>& position)
     {
         const std::size_t at = slot(position);
-        Lock lock(locks_[at % LockCount]);
+        Lock lock(locks_[at % LockCount].flag);
         const Entry& e = entries_[at];
         if (e.position == position)
             return e;
@@ -83,7 +83,7 @@ public:
         const Entry entry{position, static_cast<std::int16_t>(score), static_cast<std::int16_t>(move),
                           static_cast<std::int8_t>(depth), bound};
         const std::size_t at = slot(position);
-        Lock lock(locks_[at % LockCount]);
+        Lock lock(locks_[at % LockCount].flag);
         entries_[at] = entry;
     }
 
@@ -137,7 +137,12 @@ private:
     std::size_t maxEntries_;
     std::size_t size_;
     Slots entries_;
-    std::array<std::atomic_flag, LockCount> locks_{};
+    // Each lock on a cache line of its own: locks side by side would send the line back and forth
+    // between the threads on every look-up, even when they never wait for each other.
+    struct alignas(64) PaddedLock {
+        std::atomic_flag flag;
+    };
+    std::array<PaddedLock, LockCount> locks_{};
 };
 
 }  // namespace reversi
