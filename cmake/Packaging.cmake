@@ -1,5 +1,5 @@
-# The Debian package: after the build, `cpack -G DEB` in the build folder (or
-# `cpack --config build/CPackConfig.cmake -G DEB`) makes reversi_VERSION-1_ARCH.deb from the install
+# The Debian package: after the build, `cpack --config build/CPackConfig.cmake -G DEB` (or
+# `cpack -G DEB` in the build folder) makes build/reversi_VERSION-1_ARCH.deb from the install
 # rules, with the files under /usr, stripped, and the run-time dependencies that dpkg-shlibdeps
 # finds for the binaries beside those that no binary links to.
 set(CPACK_PACKAGE_NAME reversi)
@@ -17,6 +17,8 @@ Traditional Chinese or English.
 The package also holds reversi-cli, which analyses and solves positions on the
 command line and plays as an NBoard engine.")
 set(CPACK_GENERATOR DEB)
+# In the build folder, wherever cpack is run from; `cpack -B` still chooses another.
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
