@@ -6,22 +6,13 @@
 #   neither a new option nor a dropped one goes by unnoticed.
 #   cmake -DGROFF=... -DPAGE=... -DPROGRAM=... -P CheckManualPage.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CommandOutput.cmake)
 
 execute_process(COMMAND "${GROFF}" -ww -man -Tutf8 "${PAGE}"
                 RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE warnings)
 if(failed OR warnings)
   message(FATAL_ERROR "groff does not render ${PAGE} cleanly:\n${warnings}")
 endif()
-
-# The help's text with the semicolons that CMake would take for list separators made commas.
-function(read_help output)
-  execute_process(COMMAND "${PROGRAM}" ${ARGN} --help RESULT_VARIABLE failed OUTPUT_VARIABLE help ERROR_VARIABLE errors)
-  if(failed)
-    message(FATAL_ERROR "${PROGRAM} ${ARGN} --help failed: ${errors}")
-  endif()
-  string(REPLACE ";" "," help "${help}")
-  set(${output} "${help}" PARENT_SCOPE)
-endfunction()
 
 # The options at the start of the help's option lines, as "  -h, --help  ..." or "  --game FILE ...".
 function(help_options help output)
@@ -51,11 +42,11 @@ function(help_commands help output)
   set(${output} ${commands} PARENT_SCOPE)
 endfunction()
 
-read_help(help)
+command_output(help "${PROGRAM}" --help)
 help_options("${help}" options)
 help_commands("${help}" commands)
 foreach(command IN LISTS commands)
-  read_help(command_help ${command})
+  command_output(command_help "${PROGRAM}" ${command} --help)
   help_options("${command_help}" command_options)
   list(APPEND options ${command_options})
 endforeach()

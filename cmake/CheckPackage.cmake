@@ -5,6 +5,7 @@
 #   cmake -DCPACK=... -DDPKG_DEB=... -DCONFIG=.../CPackConfig.cmake -DWORK_DIR=...
 #         -DFILES="usr/bin/reversi:-rwxr-xr-x;..." -DDEPENDS="libc6;..." -P CheckPackage.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CommandOutput.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(COMMAND "${CPACK}" --config "${CONFIG}" -G DEB -B "${WORK_DIR}"
@@ -18,25 +19,14 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "cpack made ${count} packages named reversi_*.deb in ${WORK_DIR}, not one:\n${output}")
 endif()
 
-# What `dpkg-deb ACTION PACKAGE [FIELD]` prints.
-function(dpkg_deb output action)
-  execute_process(COMMAND "${DPKG_DEB}" ${action} "${packages}" ${ARGN}
-                  RESULT_VARIABLE failed OUTPUT_VARIABLE text ERROR_VARIABLE errors)
-  if(failed)
-    message(FATAL_ERROR "dpkg-deb ${action} ${packages} ${ARGN} failed: ${errors}")
-  endif()
-  string(REPLACE ";" "," text "${text}")
-  set(${output} "${text}" PARENT_SCOPE)
-endfunction()
-
 set(problems)
-dpkg_deb(name --field Package)
-dpkg_deb(section --field Section)
+command_output(name "${DPKG_DEB}" --field "${packages}" Package)
+command_output(section "${DPKG_DEB}" --field "${packages}" Section)
 if(NOT name STREQUAL "reversi\n" OR NOT section STREQUAL "games\n")
   string(APPEND problems "\n  package ${name} in section ${section}, not reversi in games")
 endif()
 
-dpkg_deb(listing --contents)
+command_output(listing "${DPKG_DEB}" --contents "${packages}")
 string(REGEX MATCHALL "[^\n]+" entries "${listing}")
 foreach(entry IN LISTS entries)
   if(NOT entry MATCHES " \\./(usr/.*)?$")
@@ -52,7 +42,7 @@ foreach(file IN LISTS FILES)
   endif()
 endforeach()
 
-dpkg_deb(depends --field Depends)
+command_output(depends "${DPKG_DEB}" --field "${packages}" Depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${depends}")
 string(REGEX MATCHALL "[^, \n]+" depends "${depends}")
 foreach(package IN LISTS DEPENDS)
