@@ -1,5 +1,6 @@
 #include "board/Rules.h"
 #include "net/MatchMessages.h"
+#include "play/GamePlay.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
 
@@ -121,23 +122,22 @@ TEST_F(ServerWindowTest, SecondClientGetsItsInitMessageAndTheBoardStays)
 
 TEST_F(ServerWindowTest, MessageThatComesDuringAMoveIsHandledAfterIt)
 {
-    bool sent = false;
-    server.platform.onPendingEvents = [&] {
-        if (sent)
-            return;
-        sent = true;
-        peer->write(Bytes(MoveMessage(White, 3, 1)));
-        peer->flush();
-        QTest::qWait(100);  // the bytes arrive at the server while its turn runs
-    };
+    GamePlay& play = server.window.gamePlay();
+    play.setFlashPause(100);  // the move lasts while the message arrives
     server.driver.chooseSide(Side::Black);
-    server.driver.pressComputerMove();  // the server's computer plays Black: (1, 3)
-    ASSERT_TRUE(sent);
-    EXPECT_EQ(server.window.game().board().board.at(1, 3), Black);
+    server.driver.start("computerMoveButton");  // the server's computer plays Black: (1, 3)
+    peer->write(Bytes(MoveMessage(White, 3, 1)));
+    peer->flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play.partnerEventsWaiting(); }, WaitMs));
+    EXPECT_TRUE(server.window.moveRunning());
     EXPECT_EQ(server.window.game().board().board.at(3, 1), Empty) << "not played during the turn";
     // Handled afterwards: White's stone is put and Black answers.
     EXPECT_TRUE(testing::Receive(*peer, 14).startsWith("AIGOB"));
-    EXPECT_NE(server.window.game().board().board.at(3, 1), Empty);
+    const std::vector<Move>& moves = server.window.game().moves();
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[0], (Move{Black, 1, 3, moves[0].score, PlayerKind::Computer}));
+    EXPECT_EQ(moves[1], (Move{White, 3, 1, std::nullopt, PlayerKind::Partner}));
+    EXPECT_EQ(moves[2].player, PlayerKind::Computer);
 }
 
 // Plays the first legal cell of the side to move by a click, when the window waits for its person.
@@ -198,7 +198,7 @@ TEST(NetworkMatchTest, APersonPlaysTheComputerOfAnotherCopy)
     Window client(2);
     PlayMatch(server, client, {&client});
     for (const Move& move : client.window.game().moves())
-        EXPECT_EQ(move.player, move.colour == Black ? Player::Person : Player::Partner);
+        EXPECT_EQ(move.player, move.colour == Black ? PlayerKind::Person : PlayerKind::Partner);
 }
 
 TEST(NetworkMatchTest, TwoPeoplePlayEachOther)
@@ -207,7 +207,7 @@ TEST(NetworkMatchTest, TwoPeoplePlayEachOther)
     Window client(1);
     PlayMatch(server, client, {&server, &client});
     for (const Move& move : server.window.game().moves())
-        EXPECT_EQ(move.player, move.colour == White ? Player::Person : Player::Partner);
+        EXPECT_EQ(move.player, move.colour == White ? PlayerKind::Person : PlayerKind::Partner);
 }
 
 TEST(NetworkMatchTest, WhileThePartnerMovesThePersonsBoardWaits)
