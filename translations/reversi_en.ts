@@ -405,6 +405,10 @@
         <source>剩下幾個空格時電腦改以精確計算下完（0：不使用）：</source>
         <translation>Empty cells from which the computer plays a perfect endgame (0: never):</translation>
     </message>
+    <message>
+        <source>設定無法存到 %1：這次的設定在結束後不會留下。</source>
+        <translation>The settings cannot be saved to %1: what is set now is lost when the program ends.</translation>
+    </message>
 </context>
 <context>
     <name>reversi::MoveListDock</name>

@@ -35,6 +35,8 @@ namespace {
 
 // Room kept between the evaluation display and the right edge of the window.
 constexpr int EvaluationMargin = 4;
+// How long the status bar says that the settings cannot be kept, once at the start.
+constexpr int SettingsWarningMs = 20000;
 
 QFont WindowFont()
 {
@@ -184,6 +186,9 @@ void MainWindow::showEvent(QShowEvent* event)
     // The window opens with the focus on the first of its controls, the size box.
     boardSizeBox_->setFocus();
     play_->newBoard(boardSizeBox_->currentValue());
+    if (settings_ && !settings_->writable())
+        statusBar_->showMessage(tr("設定無法存到 %1：這次的設定在結束後不會留下。").arg(settings_->fileName()),
+                                SettingsWarningMs);
 }
 
 // Where the window stood last time, when that is still on a screen; otherwise the middle of the

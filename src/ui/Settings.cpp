@@ -100,4 +100,8 @@ void Settings::setWindowPosition(QPoint position)
 
 void Settings::sync() { settings_->sync(); }
 
+bool Settings::writable() const { return settings_->isWritable(); }
+
+QString Settings::fileName() const { return settings_->fileName(); }
+
 }  // namespace reversi

@@ -57,6 +57,11 @@ public:
 
     // Writes what was set to the file now.
     void sync();
+    // Whether what is set can be written to the file at all; where it cannot, everything set is
+    // lost when the program ends.
+    bool writable() const;
+    // Where the settings are kept.
+    QString fileName() const;
 
 private:
     int integer(const char* key, int fallback, int minimum, int maximum) const;

@@ -1,11 +1,15 @@
 #include "board/Rules.h"
 #include "net/MatchMessages.h"
 #include "play/GamePlay.h"
+#include "ui/Platform.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTest>
@@ -264,6 +268,51 @@ TEST(NetworkMatchTest, AServerListeningOnOneAddressRefusesAnother)
     elsewhere.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), port);
     EXPECT_FALSE(elsewhere.waitForConnected(WaitMs));
     EXPECT_TRUE(testing::ConnectedPeer(port));
+}
+
+// The person browses back in the move list and plays there; while the real question about the
+// later moves is open, a client connects and sends a move. Nothing of it is handled until the
+// person has answered: then the person's move is played where they chose it, and the partner's
+// move and the computer's answer follow, for the right sides.
+TEST(NetworkMatchTest, AQuestionOpenWhileAPartnerSendsHoldsTheMessagesAndTheMatchStaysInStep)
+{
+    testing::BasicWindow<Platform> server(1);
+    const quint16 port = server.startServer();
+    ASSERT_NE(port, 0);
+    server.driver.clickCell(1, 2);  // White, the server's side; the computer answers for Black
+    ASSERT_EQ(server.window.game().moves().size(), 2u);
+    server.window.gamePlay().goTo(0);
+    const BoardModel chosen = server.window.game().board();
+
+    server.driver.clickCell(1, 2);
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return question != nullptr;
+    }, WaitMs));
+    const auto peer = testing::ConnectedPeer(port);
+    ASSERT_TRUE(peer);
+    peer->write(Bytes(MoveMessage(Black, 2, 4)));
+    peer->flush();
+    QTest::qWait(300);  // the connection and the move arrive while the question is open
+    EXPECT_EQ(peer->bytesAvailable(), 0) << "not even the init message goes out meanwhile";
+    EXPECT_EQ(server.window.game().current(), 0);
+
+    question->button(QMessageBox::Yes)->click();
+    EXPECT_EQ(testing::Receive(*peer, 12), Bytes(InitMessage(6, WhiteSideText)));
+    const QByteArray answer = testing::Receive(*peer, 14);
+    ASSERT_TRUE(answer.startsWith("AIGOW")) << "the computer answers for the other side than the partner's";
+    server.driver.waitIdle();
+    const std::vector<Move>& moves = server.window.game().moves();
+    ASSERT_EQ(moves.size(), 4u);
+    EXPECT_EQ(chosen.board.at(1, 2), Empty);
+    EXPECT_EQ(moves[0], (Move{White, 1, 2, std::nullopt, PlayerKind::Person}));
+    EXPECT_EQ(moves[1].colour, Black);
+    EXPECT_EQ(moves[2], (Move{Black, 2, 4, std::nullopt, PlayerKind::Partner}));
+    EXPECT_EQ(moves[3].colour, White);
+    EXPECT_EQ(server.window.game().board().board.at(ConvertNumber(answer.sliced(5, 4).toStdString()),
+                                                     ConvertNumber(answer.sliced(10, 4).toStdString())),
+              White);
 }
 
 }  // namespace

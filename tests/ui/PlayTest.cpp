@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 namespace reversi {
@@ -205,6 +207,29 @@ TEST_F(PlayTest, WholeMatchAgainstTheComputerPlaysToTheEnd)
                                                : QStringLiteral("平手");
     EXPECT_EQ(driver.caption(), expected);
     EXPECT_TRUE(platform.messageBoxes.isEmpty());
+}
+
+// However long the computer thinks, the window's event loop goes on: a zero timer fires within a
+// frame or two, again and again.
+TEST_F(PlayTest, TheWindowAnswersAtOnceWhileTheComputerSearchesAtDepthTwenty)
+{
+    driver.setSize(12);
+    driver.pressNewBoard();
+    driver.setDepth(20);
+    window.setThreads(1);
+    driver.start("computerMoveButton");
+    ASSERT_TRUE(window.moveRunning());
+    for (int sample = 0; sample < 10; ++sample) {
+        QElapsedTimer waited;
+        waited.start();
+        bool fired = false;
+        QTimer::singleShot(0, [&] { fired = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fired; }, 1000));
+        EXPECT_LT(waited.elapsed(), 50) << "sample " << sample;
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(window.moveRunning()) << "still thinking";
+    window.close();
 }
 
 }  // namespace
