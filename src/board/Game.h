@@ -11,7 +11,7 @@
 namespace reversi {
 
 // Who made a move: the person at the board, this program's computer, or a partner over the network.
-enum class Player : char { Person, Computer, Partner };
+enum class PlayerKind : char { Person, Computer, Partner };
 
 // One move of a game: a stone of `colour` put on (x, y), or a pass of `colour` when x is -1.
 // The colour is the letter put down, usually Black or White; a partner over the network may send
@@ -22,9 +22,9 @@ struct Move {
     int y = -1;
     // The computer's judgement of the move, when the computer chose it.
     std::optional<MoveScore> score;
-    Player player = Player::Person;
+    PlayerKind player = PlayerKind::Person;
 
-    static Move Pass(char colour, Player player = Player::Person) { return {colour, -1, -1, std::nullopt, player}; }
+    static Move Pass(char colour, PlayerKind player = PlayerKind::Person) { return {colour, -1, -1, std::nullopt, player}; }
     bool isPass() const { return x < 0; }
 
     friend bool operator==(const Move&, const Move&) = default;
