@@ -246,6 +246,8 @@ GameRecord ReadRecord(RecordScanner& scanner)
         throw GameRecordError("the record has no board (BO)");
     if (last)
         PlayReadMove(*game, *last, number);
+    // The type that is only the board's size is the one WriteGgf writes itself.
+    std::erase(tags.others, RecordTag{"TY", std::to_string(game->startPosition().BoardSize)});
     return {std::move(*game), std::move(tags)};
 }
 

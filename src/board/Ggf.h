@@ -12,9 +12,9 @@
 
 namespace reversi {
 
-// The most games read from one text. A 16 MiB file of games this program wrote holds at most about
-// 100 000 (of 4 x 4 games, 160 bytes each), 27 000 of 8 x 8 ones; the cap keeps a text of tiny
-// records from filling memory with the list of its games.
+// The most games read from one text. A 16 MiB file of games this program wrote holds fewer: some
+// 93 000 4 x 4 games (180 bytes or more each) or 34 000 8 x 8 ones (about 500 bytes); the cap keeps
+// a text of tiny records from filling memory with the list of its games.
 inline constexpr std::size_t MaxGamesInText = 100000;
 
 // The tags of a GGF record, as read and as written. The ones named here are those this program
@@ -27,8 +27,8 @@ struct RecordTags {
     std::string white;   // PW: the player of White
     std::string result;  // RE: see GgfResult; see also TagsToSave
     // The record's other tags before its first move, in their order: ratings (RB, RW), the clock
-    // (TI), the type of game (TY), comments, the tags of other programs. GM and BO are not among
-    // them: this program writes those itself.
+    // (TI), the type of game (TY), comments, the tags of other programs. GM, BO and a TY that is
+    // only the board's size are not among them: WriteGgf writes those itself.
     std::vector<RecordTag> others{};
 
     friend bool operator==(const RecordTags&, const RecordTags&) = default;
@@ -69,9 +69,9 @@ struct GameSummary {
 // there is none. The tags before the first move go to RecordTags, those after a move to its notes.
 //
 // Throws GameRecordError naming what is wrong, with the move number (the count of B and W tags up
-// to it) where there is one, and "record N: " before it for any record but the only one or the
-// first: not text, too large, not GGF, a game other than Othello, a size outside 4..20, a bad BO, a
-// cell off the board, a move not legal, a record cut short, no game `index` in the text.
+// to it) where there is one, and "record N: " before it in every record after the first: not
+// text, too large, not GGF, a game other than Othello, a size outside 4..20, a bad BO, a cell off
+// the board, a move not legal, a record cut short, no game `index` in the text.
 GameRecord ReadGgf(std::string_view text, std::size_t index = 0);
 
 // Every game of a GGF text, read and checked as ReadGgf reads them, in order. Throws as ReadGgf does,

@@ -62,7 +62,7 @@ TEST(GgfTest, RecordsInTheFormsOtherProgramsWriteRead)
              "B[F5//0.01]W[F6/-1.50/2.31]B[C4//0.02]W[G5/0.00/1.00]B[H5]W[H4]B[F7]W[H6]B[PA//0.00]"
              "W[C5]B[B6/3];)",
          {"GGS/os", "2003.12.15_13:24:03.MST", "alpha", "beta", "+2.000",
-          {{"RB", "1850.12"}, {"RW", "2011.00"}, {"TI", "05:00//02:00"}, {"TY", "8"}}}},
+          {{"RB", "1850.12"}, {"RW", "2011.00"}, {"TI", "05:00//02:00"}}}},
         {"a desktop program's: one property a line, comments, tags it alone knows, escapes",
          R"ggf((;GM[othello]
 PC[home \] study]
@@ -74,7 +74,7 @@ BO[8 ---------------------------O*------*O--------------------------- *]
 B[f5]C[opening]W[f6] B[c4] W[g5] B[h5] W[h4] B[f7] W[h6] B[pa] W[c5] B[b6]
 ;))ggf",
          {"home ] study", "2024.01.02", "Anna \\ Lee", "Computer, depth 4", "",
-          {{"C", "a comment with [brackets] inside"}, {"KM", "0"}, {"TY", "8"}}}},
+          {{"C", "a comment with [brackets] inside"}, {"KM", "0"}}}},
         {"passes left out where the side has no legal move",
          "(;GM[Othello]" + StandardBoard + "B[f5]W[f6]B[c4]W[g5]B[h5]W[h4]B[f7]W[h6]W[c5]B[b6];)",
          {}},
