@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <type_traits>
 
 // A GGF record is "(;", properties NAME[value], then ";)"; a text holds one record or several, with
 // the count of them before them in the servers' form for a synchronised game. Of an Othello game
@@ -282,14 +281,18 @@ public:
         return more;
     }
 
-    GameRecord read() { return inNextRecord(ReadRecord); }
+    GameRecord read()
+    {
+        GameRecord record;
+        inNextRecord([&record](RecordScanner& scanner) { record = ReadRecord(scanner); });
+        return record;
+    }
 
     void skip()
     {
         inNextRecord([](RecordScanner& scanner) {
             while (scanner.next()) {
             }
-            return true;
         });
     }
 
@@ -305,14 +308,13 @@ private:
 
     // `scan` on the record that another() has found, its errors naming the record after the first.
     template <class Scan>
-    std::invoke_result_t<Scan&, RecordScanner&> inNextRecord(Scan scan)
+    void inNextRecord(Scan scan)
     {
         ++records_;
         RecordScanner scanner(text_, at_);
         try {
-            auto result = scan(scanner);
+            scan(scanner);
             at_ = scanner.offset();
-            return result;
         } catch (const GameRecordError& error) {
             if (records_ == 1)
                 throw;

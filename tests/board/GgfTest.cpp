@@ -231,8 +231,11 @@ TEST(GgfTest, ATextOfMoreGamesThanTheCapIsRefused)
     std::string text;
     for (std::size_t i = 0; i < MaxGamesInText; ++i)
         text += tiny;
-    EXPECT_EQ(ListGgfGames(text).size(), MaxGamesInText);
-    EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ListGgfGames(text + tiny); }).find("more than 100000 games"),
+    EXPECT_EQ(ReadGgf(text, MaxGamesInText - 1).game.startPosition().BoardSize, 4) << "the last game within the cap";
+    text += tiny;
+    EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ReadGgf(text, MaxGamesInText); }).find("more than 100000 games"),
+              std::string::npos);
+    EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ListGgfGames(text); }).find("more than 100000 games"),
               std::string::npos);
 }
 
