@@ -37,6 +37,7 @@ struct Move {
     // The computer's judgement of the move, when the computer chose it.
     std::optional<MoveScore> score;
     Player player = Player::Person;
+    // What a game record wrote with the move, when the move was read from one.
     MoveNotes notes{};
 
     static Move Pass(char colour, Player player = Player::Person) { return {colour, -1, -1, std::nullopt, player}; }
