@@ -8,7 +8,6 @@
 #include "engine/BitPosition.h"
 #include "engine/ExactSolver.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
 #include "engine/Search.h"
 #include "engine/SearchLimits.h"
 #include "engine/TrialCounter.h"
@@ -133,9 +132,9 @@ void Analyze(const PositionOptions& options, bool reference, double seconds, std
     if (seconds <= 0 && options.depth < 0)
         throw std::invalid_argument("--depth is required without --time");
     Position position = ReadPosition(options);
-    QuietHost host;
+    SearchObserver quiet;
     if (reference) {
-        FullWidthSearch search(position.model, host);
+        FullWidthSearch search(position.model, quiet);
         int x = -1;
         int y = -1;
         const int score = search.SearchMove(options.depth, position.colour, x, y);
@@ -143,7 +142,7 @@ void Analyze(const PositionOptions& options, bool reference, double seconds, std
         return;
     }
     const SearchResult result =
-        Search(position.model, host, position.colour, SearchLimits{options.depth, seconds, options.threads});
+        Search(position.model, quiet, position.colour, SearchLimits{options.depth, seconds, options.threads});
     out << result.score << ' ' << result.x << ' ' << result.y;
     if (seconds > 0)
         out << ' ' << result.depth;
@@ -155,8 +154,8 @@ void Solve(const PositionOptions& position, const SolveOptions& options, std::os
     const Position p = ReadPosition(position);
     if (!BitRulesApply(p.model, p.colour))
         throw std::invalid_argument("solve takes boards of B, W and empty cells only");
-    QuietHost host;
-    const ExactResult result = SolveExactly(p.model, p.colour, host, options);
+    SearchObserver quiet;
+    const ExactResult result = SolveExactly(p.model, p.colour, quiet, options);
     out << result.score << ' ' << result.x << ' ' << result.y << ' ' << result.nodes << '\n';
 }
 
