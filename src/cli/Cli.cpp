@@ -2,6 +2,7 @@
 
 #include "board/BoardText.h"
 #include "board/GameRecordError.h"
+#include "board/GameText.h"
 #include "board/Ggf.h"
 #include "cli/NBoard.h"
 #include "engine/BitPosition.h"
@@ -18,6 +19,8 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace reversi {
 
@@ -36,9 +39,15 @@ constexpr const char* ScoreHelp =
     "A move counts when it fills the board, when the depth ends with it, or when the opponent has a "
     "counted reply; so a move after which the opponent must pass does not count.";
 
+// A game of a file, from --game and --game-number.
+struct GameChoice {
+    std::string file;
+    int number = 1;
+};
+
 // A position and its side to move, from --game or from --size, --colour and --board.
 struct PositionOptions {
-    std::string game;
+    GameChoice game;
     int size = 0;
     int depth = -1;  // -1: not given
     std::string colour;
@@ -51,16 +60,31 @@ struct Position {
     char colour = Black;
 };
 
-CLI::Option* AddGameOption(CLI::App& command, std::string& file, const std::string& use)
+CLI::Option* AddGameFileOption(CLI::App& command, std::string& file, const std::string& use)
 {
     return command.add_option("--game", file, "a GGF game file: " + use)->type_name("FILE");
 }
 
+CLI::Option* AddGameOptions(CLI::App& command, GameChoice& choice, const std::string& use)
+{
+    CLI::Option* game = AddGameFileOption(command, choice.file, use);
+    command
+        .add_option("--game-number", choice.number,
+                    "which game of the --game file: 1, the default, for the first (see the list command); a "
+                    "file holds one GGF record, records one after another, or the count of its records before "
+                    "them, as the game servers write a synchronised game")
+        ->type_name("N")
+        ->check(CLI::Range(1, static_cast<int>(MaxGamesInText)))
+        ->needs(game);
+    return game;
+}
+
 void AddPositionOptions(CLI::App& command, PositionOptions& options)
 {
-    CLI::Option* game = AddGameOption(command, options.game,
-                                      "the position at the end of its first record, with its side to move, "
-                                      "in place of --size, --colour and --board");
+    CLI::Option* game = AddGameOptions(command, options.game,
+                                       "the position at the end of its game (the first, or the one of "
+                                       "--game-number), with its side to move, in place of --size, --colour "
+                                       "and --board");
     command.add_option("--size", options.size, "side length of the board, 4..20")
         ->check(CLI::Range(MinBoardSize, MaxBoardSize))
         ->excludes(game);
@@ -86,15 +110,15 @@ void AddThreadsOption(CLI::App& command, int& threads)
         ->check(CLI::Range(0, MaxThreads));
 }
 
-Position GamePosition(const std::string& file)
+Position GamePosition(const GameChoice& choice)
 {
-    const Game game = ReadGgfFile(file).game;
+    const Game game = ReadGgfFile(choice.file, static_cast<std::size_t>(choice.number - 1)).game;
     return {game.board(), Colour(game.sideToMove())};
 }
 
 Position ReadPosition(const PositionOptions& options)
 {
-    if (!options.game.empty())
+    if (!options.game.file.empty())
         return GamePosition(options.game);
     for (const auto& [given, name] : {std::pair{options.size != 0, "--size"}, {!options.colour.empty(), "--colour"},
                                       {!options.board.empty(), "--board"}})
@@ -141,10 +165,27 @@ void Count(const PositionOptions& options, std::ostream& out)
     out << CountTrialMoves(position.model, options.depth, position.colour, options.threads) << '\n';
 }
 
-void Show(const std::string& file, std::ostream& out)
+void Show(const GameChoice& choice, std::ostream& out)
 {
-    const Position position = GamePosition(file);
+    const Position position = GamePosition(choice);
     out << FormatBoardText(position.model) << ' ' << position.colour << '\n';
+}
+
+// A tag as a field of list's lines: on one line, without tabs, "-" when empty.
+std::string Field(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), IsBlank, ' ');
+    return text.empty() ? "-" : text;
+}
+
+void List(const std::string& file, std::ostream& out)
+{
+    const std::vector<GameSummary> games = ListGgfFile(file);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const GameSummary& game = games[i];
+        out << i + 1 << '\t' << Field(game.black) << '\t' << Field(game.white) << '\t' << Field(game.result) << '\t'
+            << game.size << '\t' << game.moves << '\n';
+    }
 }
 
 std::string OneLine(std::string text)
@@ -214,11 +255,19 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                     "prove only win, draw or loss: SCORE is then 1, 0 or -1; faster");
     AddThreadsOption(*solve, solveOptions.threads);
 
-    std::string showFile;
+    GameChoice shown;
     CLI::App* show = app.add_subcommand(
-        "show", "Prints the position at the end of a game file as the board text of --board, a blank and "
-                "the side to move (B or W).");
-    AddGameOption(*show, showFile, "the game of its first record")->required();
+        "show", "Prints the position at the end of a game of a file as the board text of --board, a blank "
+                "and the side to move (B or W).");
+    AddGameOptions(*show, shown, "its first game, or the one of --game-number")->required();
+
+    std::string listFile;
+    CLI::App* list = app.add_subcommand(
+        "list", "Prints a line for each game of a file, fields separated by tabs: its number (for "
+                "--game-number), the players of Black and White, the result (Black's stones less White's, as "
+                "the record has it or as the end of the game gives it), the side of the board and the number "
+                "of moves, passes included; '-' for a field the record leaves empty.");
+    AddGameFileOption(*list, listFile, "every game of it")->required();
 
     CLI::App* nboard = app.add_subcommand(
         "nboard", "Plays as an engine of an Othello front end over the NBoard protocol (version 2, 8 x 8): "
@@ -235,11 +284,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         else if (solve->parsed())
             Solve(solvePosition, solveOptions, out);
         else if (show->parsed())
-            Show(showFile, out);
+            Show(shown, out);
+        else if (list->parsed())
+            List(listFile, out);
         else if (nboard->parsed())
             RunNBoard(in, out);
         else
-            throw std::invalid_argument("name a command (analyze, count, solve, show or nboard); see --help");
+            throw std::invalid_argument("name a command (analyze, count, solve, show, list or nboard); see --help");
     } catch (const CLI::CallForHelp&) {
         out << app.help();  // the chosen command's help when one was named
     } catch (const CLI::ParseError& error) {

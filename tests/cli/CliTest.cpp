@@ -239,6 +239,39 @@ TEST_F(CliGameTest, AGameFileGivesThePositionAtItsEndWithItsSideToMove)
     }
 }
 
+// Two games of 6 x 6 after their count: Record6 with its players, and Black's b4 alone, White to move.
+const std::string Games6 = "2 (;GM[Othello]PB[anna]PW[ben\tand co]BO[6 ------ ------ --*O-- --O*-- ------ ------ *]"
+                           "B[b4]W[PA];)\n(;GM[Othello]RE[+1.00:r]BO[6 ------ ------ --*O-- --O*-- ------ ------ *]"
+                           "B[b4/0.5/1.2];)\n";
+
+TEST_F(CliGameTest, AGameOfAFileIsChosenByItsNumberAndListIsTheirList)
+{
+    const std::string file = write("games.ggf", Games6).string();
+    EXPECT_EQ(RunWith({"show", "--game", file}).out, After6 + " B\n");
+    EXPECT_EQ(RunWith({"show", "--game", file, "--game-number", "1"}).out, After6 + " B\n");
+    EXPECT_EQ(RunWith({"show", "--game", file, "--game-number", "2"}).out, After6 + " W\n");
+    const CliRun fromGame = RunWith({"analyze", "--game", file, "--game-number", "2", "--depth", "3"});
+    EXPECT_EQ(fromGame.code, 0) << fromGame.err;
+    EXPECT_EQ(fromGame.out, RunWith({"analyze", "--size", "6", "--colour", "W", "--board", After6, "--depth", "3"}).out);
+
+    const CliRun list = RunWith({"list", "--game", file});
+    EXPECT_EQ(list.code, 0) << list.err;
+    EXPECT_EQ(list.out, "1\tanna\tben and co\t-\t6\t2\n2\t-\t-\t+1.00:r\t6\t1\n");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{"show", "--game", file, "--game-number", "3"}, file + ": there is no game 3: the text holds 2 games"},
+        {{"show", "--game", file, "--game-number", "0"}, "--game-number"},
+        {{"analyze", "--depth", "1", "--game-number", "2"}, "--game-number requires --game"},
+        {{"list", "--game", write("three.ggf", "3" + Games6.substr(1)).string()}, "says 3, but 2 follow"},
+        {{"list"}, "--game is required"},
+    };
+    for (const auto& c : cases)
+        ExpectUsageError(c.args, c.problem);
+}
+
 TEST_F(CliGameTest, ABadGameFileGetsOneLineNamingTheFileAndExitCodeTwo)
 {
     const std::string illegal = write("illegal.ggf", "(;GM[Othello]BO[6 ------ ------ --*O-- --O*-- ------ ------ *]\n"
