@@ -3,6 +3,7 @@
 #include "engine/AlphaBetaSearch.h"
 #include "engine/BitPosition.h"
 #include "engine/FullWidthSearch.h"
+#include "engine/StrongSearch.h"
 #include "engine/TimedSearch.h"
 
 #include <optional>
@@ -30,10 +31,21 @@ SearchResult FullWidthByTime(BoardModel& model, SearchHost& host, char colour, d
     });
 }
 
+// The strong search's answer as the classic one reports it: from Black's side, with the depth
+// completed. A side without a move keeps the score of its position.
+SearchResult StrongResult(const BoardModel& model, SearchHost& host, char colour, const SearchLimits& limits)
+{
+    const int depth = limits.seconds > 0 ? MaxSearchDepth : limits.depth;
+    const StrongAnswer answer = SearchStrongly(model, colour, host, StrongOptions{depth, limits.seconds});
+    return {colour == White ? -answer.score : answer.score, answer.x, answer.y, answer.depth};
+}
+
 }  // namespace
 
 SearchResult Search(BoardModel& model, SearchHost& host, char colour, const SearchLimits& limits)
 {
+    if (limits.strength == Strength::Strong && BitRulesApply(model, colour))
+        return StrongResult(model, host, colour, limits);
     // The full-width search stays in charge wherever the trial positions are to be drawn, and
     // wherever the bit boards would not follow the rules to the letter.
     if (host.traceOn() || !BitRulesApply(model, colour)) {
