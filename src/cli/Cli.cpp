@@ -10,11 +10,13 @@
 #include "engine/QuietHost.h"
 #include "engine/Search.h"
 #include "engine/SearchLimits.h"
+#include "engine/StrongEvaluation.h"
 #include "engine/TrialCounter.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -35,7 +37,12 @@ constexpr const char* ScoreHelp =
     "2276 either way. '-99999 -1 -1' (Black to move) and '99999 -1 -1' (White to move) mean the "
     "computer has no move to play and passes: the side has no legal move, or none of its moves counts. "
     "A move counts when it fills the board, when the depth ends with it, or when the opponent has a "
-    "counted reply; so a move after which the opponent must pass does not count.";
+    "counted reply; so a move after which the opponent must pass does not count. With --strength strong "
+    "SCORE is the strong evaluation's expected final disc difference from Black's side, with two "
+    "decimals (-3.50: White ends about three and a half discs ahead), and X Y is -1 -1 only when the "
+    "side to move has no legal move.";
+
+Strength ReadStrength(const std::string& name) { return name == "strong" ? Strength::Strong : Strength::Classic; }
 
 // A position and its side to move, from --game or from --size, --colour and --board.
 struct PositionOptions {
@@ -45,6 +52,7 @@ struct PositionOptions {
     std::string colour;
     std::string board;
     int threads = 0;
+    std::string strength = "classic";
 };
 
 struct Position {
@@ -87,6 +95,14 @@ void AddThreadsOption(CLI::App& command, int& threads)
         ->check(CLI::Range(0, MaxThreads));
 }
 
+// A strong score from Black's side, in discs with two decimals.
+std::string StrongDiscs(int units)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(units) / strong::UnitsPerDisc);
+    return text;
+}
+
 Position GamePosition(const std::string& file)
 {
     const Game game = ReadGgfFile(file).game;
@@ -118,9 +134,16 @@ void Analyze(const PositionOptions& options, bool reference, double seconds, std
         out << score << ' ' << x << ' ' << y << '\n';
         return;
     }
-    const SearchResult result =
-        Search(position.model, host, position.colour, SearchLimits{options.depth, seconds, options.threads});
-    out << result.score << ' ' << result.x << ' ' << result.y;
+    const Strength strength = ReadStrength(options.strength);
+    if (strength == Strength::Strong && !BitRulesApply(position.model, position.colour))
+        throw std::invalid_argument("--strength strong takes boards of B, W and empty cells only");
+    const SearchResult result = Search(position.model, host, position.colour,
+                                       SearchLimits{options.depth, seconds, options.threads, strength});
+    if (strength == Strength::Strong)
+        out << StrongDiscs(result.score);
+    else
+        out << result.score;
+    out << ' ' << result.x << ' ' << result.y;
     if (seconds > 0)
         out << ' ' << result.depth;
     out << '\n';
@@ -179,6 +202,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     AddPositionOptions(*analyze, analyzeOptions);
     CLI::Option* depth = AddDepthOption(*analyze, analyzeOptions, false);
     AddThreadsOption(*analyze, analyzeOptions.threads);
+    CLI::Option* strength = analyze->add_option("--strength", analyzeOptions.strength,
+                                                "classic (the default): the weighted stone count and its exact search; "
+                                                "strong: the learned evaluation and its search (SCORE in discs)")
+                                ->check(CLI::IsMember({"classic", "strong"}))
+                                ->type_name("classic|strong");
     double seconds = 0;
     CLI::Option* time = analyze->add_option("--time", seconds,
                                             "think for about this many seconds instead of to a fixed depth: "
@@ -193,7 +221,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         ->add_flag("--reference", reference,
                    "search with the plain full-width search, which defines the result, instead of "
                    "the fast engine; both print the same line")
-        ->excludes(time);
+        ->excludes(time)
+        ->excludes(strength);
 
     PositionOptions countOptions;
     CLI::App* count = app.add_subcommand(

@@ -9,6 +9,8 @@
 #include "engine/Evaluate.h"
 #include "engine/ExactSolver.h"
 #include "engine/Search.h"
+#include "engine/StrongEvaluation.h"
+#include "engine/StrongSearch.h"
 
 #include <algorithm>
 #include <atomic>
@@ -129,7 +131,10 @@ private:
 // as a ping is waiting.
 class NBoardHost final : public TurnHost {
 public:
-    NBoardHost(int depth, const CommandQueue& queue) : depth_(std::min(depth, MaxBoardSize)), queue_(queue) {}
+    NBoardHost(int depth, Strength strength, const CommandQueue& queue)
+        : depth_(std::min(depth, MaxBoardSize)), strength_(strength), queue_(queue)
+    {
+    }
 
     int depthSetting() override { return depth_; }
     bool traceOn() override { return false; }
@@ -139,7 +144,7 @@ public:
     bool stopRequested() override { return queue_.stopRequested(); }
     void showThinking() override {}
     // The session decides itself when to solve exactly, so the computer's turn only searches.
-    ComputerSettings computerSettings() override { return {}; }
+    ComputerSettings computerSettings() override { return {0, 0, 0, strength_}; }
     void showEvaluation(const MoveScore&) override {}
     void showResult(char) override {}
     void showTurn(Side) override {}
@@ -148,18 +153,22 @@ public:
     void gameChanged() override {}
     void pause(int) override {}
 
+    Strength strength() const { return strength_; }
+
 private:
     int depth_;
+    Strength strength_;
     const CommandQueue& queue_;
 };
 
 // A move with its value from the mover's view: the final disc difference when the solver worked it
-// out, else the search's weighted score.
+// out, else the search's score, a weighted stone count or the strong evaluation's units.
 struct JudgedMove {
     int x = -1;
     int y = -1;
     int value = 0;
     bool exact = false;
+    Strength strength = Strength::Classic;
     // The search reached a result for it: a move after which the opponent must pass, on a board not
     // yet full, has none but its evaluation.
     bool counted = true;
@@ -181,7 +190,8 @@ std::string FormatDiscs(const JudgedMove& move)
 {
     if (move.exact)
         return std::to_string(move.value);
-    const double discs = std::clamp(move.value / static_cast<double>(StoneWorth), -MaxDiscs, MaxDiscs);
+    const double unitsPerDisc = move.strength == Strength::Strong ? strong::UnitsPerDisc : StoneWorth;
+    const double discs = std::clamp(move.value / unitsPerDisc, -MaxDiscs, MaxDiscs);
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", discs);
     return text;
@@ -232,7 +242,7 @@ public:
         const ComputerChoice choice = ChooseComputerMove(scratch, host_, colour);
         if (host_.stopRequested())
             return std::nullopt;
-        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false};
+        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false, host_.strength()};
     }
 
     // Every legal move of `colour` with its own value, best first; among equals, and among the moves
@@ -268,6 +278,10 @@ private:
     JudgedMove searchedMove(BoardModel& after, char colour, int x, int y)
     {
         const int depth = host_.depthSetting();
+        if (host_.strength() == Strength::Strong) {
+            const StrongAnswer reply = SearchStrongly(after, Opponent(colour), host_, StrongOptions{std::max(depth - 1, 0)});
+            return {x, y, -reply.score, false, Strength::Strong};
+        }
         int score = Evaluate(after);
         bool counted = true;
         if (depth > 0 && BoardResult(after) == Undecided) {
@@ -278,7 +292,7 @@ private:
             if (counted)
                 score = reply;
         }
-        return {x, y, MoverScore(score, colour), false, counted};
+        return {x, y, MoverScore(score, colour), false, Strength::Classic, counted};
     }
 
     int depth_;
@@ -334,6 +348,11 @@ private:
             words >> value;
             if (const std::optional<int> depth = ReadNumber(value); depth && *depth >= 0)
                 depth_ = std::min(*depth, MaxDepth);
+        } else if (what == "strength") {
+            std::string value;
+            words >> value;
+            if (value == "classic" || value == "strong")
+                strength_ = value == "strong" ? Strength::Strong : Strength::Classic;
         } else if (what == "game") {
             std::string record;
             std::getline(words >> std::ws, record);
@@ -379,7 +398,7 @@ private:
             say("=== PA");
             return;
         }
-        NBoardHost host(depth_, queue_);
+        NBoardHost host(depth_, strength_, queue_);
         const std::optional<JudgedMove> move = Judge(depth_, host).choose(game_.board(), colour);
         if (move)
             say("=== " + MoveName(move->x, move->y) + '/' + FormatDiscs(*move) + '/' +
@@ -394,7 +413,7 @@ private:
         if (!count || *count <= 0)
             return;
         work([this, count] {
-            NBoardHost host(depth_, queue_);
+            NBoardHost host(depth_, strength_, queue_);
             Judge judge(depth_, host);
             const std::optional<std::vector<JudgedMove>> moves = judge.rank(game_.board(), Colour(game_.sideToMove()));
             if (!moves)
@@ -411,7 +430,7 @@ private:
     // EVAL from the view of the side to move there; positions where that side must pass are left out.
     void analyze()
     {
-        NBoardHost host(depth_, queue_);
+        NBoardHost host(depth_, strength_, queue_);
         Judge judge(depth_, host);
         for (int count = game_.current(); count >= 0; --count) {
             const BoardModel& position = game_.positionAfter(count);
@@ -447,6 +466,8 @@ private:
     CommandQueue& queue_;
     Game game_ = ReadGgf(OthelloStart).game;
     int depth_ = DefaultDepth;
+    // Front ends want the strongest play; "set strength classic" brings back the weighted count.
+    Strength strength_ = Strength::Strong;
 };
 
 }  // namespace

@@ -59,10 +59,11 @@ ComputerChoice ChooseComputerMove(BoardModel& model, TurnHost& host, char colour
     const ComputerSettings settings = host.computerSettings();
     if (SolvesExactly(model, colour, settings))
         return ExactChoice(model, host, colour, settings.threads);
-    ComputerChoice choice =
-        SearchChoice(model, host, colour, SearchLimits{host.depthSetting(), settings.secondsPerMove, settings.threads});
+    ComputerChoice choice = SearchChoice(
+        model, host, colour,
+        SearchLimits{host.depthSetting(), settings.secondsPerMove, settings.threads, settings.strength});
     if (!choice.chosen() && !host.stopRequested() && HasLegalMove(model, colour)) {
-        choice = SearchChoice(model, host, colour, SearchLimits{0, 0, settings.threads});
+        choice = SearchChoice(model, host, colour, SearchLimits{0, 0, settings.threads, settings.strength});
         choice.shallow = true;
     }
     return choice;

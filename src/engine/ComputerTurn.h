@@ -4,6 +4,7 @@
 #include "board/MoveScore.h"
 #include "board/Side.h"
 #include "engine/SearchHost.h"
+#include "engine/SearchLimits.h"
 
 namespace reversi {
 
@@ -17,6 +18,8 @@ struct ComputerSettings {
     // From this many empty cells on (1 and more), the computer plays the exact solver's best move;
     // 0: never.
     int exactEmpties = 0;
+    // The evaluation and search the computer plays with.
+    Strength strength = Strength::Classic;
 };
 
 // What the computer's turn needs from the window besides what its search needs.

@@ -6,6 +6,7 @@
 #include "engine/StrongSearch.h"
 #include "engine/TimedSearch.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace reversi {
@@ -35,7 +36,7 @@ SearchResult FullWidthByTime(BoardModel& model, SearchHost& host, char colour, d
 // completed. A side without a move keeps the score of its position.
 SearchResult StrongResult(const BoardModel& model, SearchHost& host, char colour, const SearchLimits& limits)
 {
-    const int depth = limits.seconds > 0 ? MaxSearchDepth : limits.depth;
+    const int depth = limits.seconds > 0 ? MaxSearchDepth : std::max(limits.depth, 1);
     const StrongAnswer answer = SearchStrongly(model, colour, host, StrongOptions{depth, limits.seconds});
     return {colour == White ? -answer.score : answer.score, answer.x, answer.y, answer.depth};
 }

@@ -106,6 +106,9 @@ public:
         }
     }
 
+    // The position's score at `depth` with the whole window: a side without a move passes.
+    int value(const Position& p, int depth) { return search(p, depth, -Infinity, Infinity); }
+
     bool stopped() const { return stopped_; }
     std::int64_t nodes() const { return nodes_; }
 
@@ -290,16 +293,18 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchHost& ho
     std::vector<int> rootMoves;
     for (BitBoard<Words> moves = root.legalMoves(g); moves.any();)
         rootMoves.push_back(moves.takeFirst());
-    if (rootMoves.empty()) {
-        answer.score = evaluator.evaluate(root, g);
-        return answer;
-    }
-
-    const int lastDepth = std::max(options.depth, 1);
+    const int lastDepth = std::max(options.depth, 0);
     // Thinking by time, the deadline joins the host's stop requests once depth 1 is done.
     TimedHost timed(host, options.seconds);
     const bool byTime = options.seconds > 0;
     StrongSearcher<Words> searcher(g, evaluator, options.selective, lastDepth, byTime ? timed : host);
+    if (rootMoves.empty() || lastDepth == 0) {
+        answer.score = searcher.value(root, lastDepth);
+        answer.nodes = searcher.nodes();
+        answer.stopped = host.stopRequested();
+        return answer;
+    }
+
     int guess = 0;
     for (int depth = 1; depth <= lastDepth; ++depth) {
         if (byTime)

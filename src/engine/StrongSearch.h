@@ -12,15 +12,16 @@ namespace reversi {
 // the weights given (the compiled-in ones by default) and with or without its selective
 // cut-offs.
 struct StrongOptions {
-    int depth = 1;       // plies; with `seconds` above 0 the deepest it may go
+    int depth = 1;       // plies; with `seconds` above 0 the deepest it may go; 0: the evaluation alone
     double seconds = 0;  // above 0: deepen until the time is up (depth 1 always completes)
     const strong::Weights* weights = nullptr;
     bool selective = true;
 };
 
 // The strong search's answer: the score in evaluation units (strong::UnitsPerDisc a disc) from
-// the side to move's view, the move in (x, y) or (-1, -1) when the side to move has none, the
-// depth completed and the positions searched.
+// the side to move's view, the move in (x, y) or (-1, -1) when the side to move has none (the
+// score is then the position's after the pass, or the final result) or at depth 0, the depth
+// completed and the positions searched.
 struct StrongAnswer {
     int score = 0;
     int x = -1;

@@ -115,7 +115,8 @@ void PlayGames(const PlayOptions& o)
         char colour = Black;
         // Openings from one to randomPlies random moves, so that the games spread out.
         const int opening = std::uniform_int_distribution<int>(1, std::max(1, o.randomPlies))(random);
-        for (int ply = 0; BoardResult(model) == Undecided; ++ply) {
+        // The game ends when neither side can move, on a full board or not.
+        for (int ply = 0; HasLegalMove(model, colour) || HasLegalMove(model, Opponent(colour)); ++ply) {
             if (!HasLegalMove(model, colour)) {
                 colour = Opponent(colour);
                 continue;

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Trains the strong evaluation from the program's own games, in steps that resume.
 
     tools/train/train.py [--jobs N] [--hours H] [--sizes 8,6,10] [--install]
