@@ -243,6 +243,12 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     solve->add_flag("--wld", solveOptions.winLossDraw,
                     "prove only win, draw or loss: SCORE is then 1, 0 or -1; faster");
     AddThreadsOption(*solve, solveOptions.threads);
+    std::string solveStrength = "classic";
+    solve->add_option("--strength", solveStrength,
+                      "strong: order the moves far from the end by the strong evaluation too (the same "
+                      "result, found sooner); classic, the default: by the replies they leave alone")
+        ->check(CLI::IsMember({"classic", "strong"}))
+        ->type_name("classic|strong");
 
     std::string showFile;
     CLI::App* show = app.add_subcommand(
@@ -262,8 +268,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             Analyze(analyzeOptions, reference, seconds, out);
         else if (count->parsed())
             Count(countOptions, out);
-        else if (solve->parsed())
+        else if (solve->parsed()) {
+            solveOptions.strongOrdering = ReadStrength(solveStrength) == Strength::Strong;
             Solve(solvePosition, solveOptions, out);
+        }
         else if (show->parsed())
             Show(showFile, out);
         else if (nboard->parsed())

@@ -233,7 +233,7 @@ public:
     std::optional<JudgedMove> choose(const BoardModel& model, char colour)
     {
         if (solves(model)) {
-            const ExactResult result = SolveExactly(model, colour, host_, SolveOptions{});
+            const ExactResult result = SolveExactly(model, colour, host_, solveOptions());
             if (result.stopped)
                 return std::nullopt;
             return JudgedMove{result.x, result.y, result.score, true};
@@ -267,9 +267,12 @@ public:
     }
 
 private:
+    // Every core; the strong setting orders the solver's moves by its evaluation too.
+    SolveOptions solveOptions() const { return {false, 0, host_.strength() == Strength::Strong}; }
+
     JudgedMove solvedMove(const BoardModel& after, char colour, int x, int y)
     {
-        const ExactResult reply = SolveExactly(after, Opponent(colour), host_, SolveOptions{});
+        const ExactResult reply = SolveExactly(after, Opponent(colour), host_, solveOptions());
         return {x, y, -reply.score, true};
     }
 

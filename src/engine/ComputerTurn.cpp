@@ -20,9 +20,10 @@ bool SolvesExactly(const BoardModel& model, char colour, const ComputerSettings&
     return settings.exactEmpties > 0 && EmptyCells(model) <= settings.exactEmpties && BitRulesApply(model, colour);
 }
 
-ComputerChoice ExactChoice(const BoardModel& model, TurnHost& host, char colour, int threads)
+ComputerChoice ExactChoice(const BoardModel& model, TurnHost& host, char colour, const ComputerSettings& settings)
 {
-    const ExactResult result = SolveExactly(model, colour, host, SolveOptions{false, threads});
+    const ExactResult result = SolveExactly(model, colour, host,
+                                            SolveOptions{false, settings.threads, settings.strength == Strength::Strong});
     const int blacksView = colour == Black ? result.score : -result.score;
     return {MoveScore::Exact(blacksView), result.x, result.y, false};
 }
@@ -58,7 +59,7 @@ ComputerChoice ChooseComputerMove(BoardModel& model, TurnHost& host, char colour
 {
     const ComputerSettings settings = host.computerSettings();
     if (SolvesExactly(model, colour, settings))
-        return ExactChoice(model, host, colour, settings.threads);
+        return ExactChoice(model, host, colour, settings);
     ComputerChoice choice = SearchChoice(
         model, host, colour,
         SearchLimits{host.depthSetting(), settings.secondsPerMove, settings.threads, settings.strength});

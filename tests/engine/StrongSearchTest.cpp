@@ -137,5 +137,25 @@ TEST(StrongSearchTest, SearchDispatchesOnTheStrengthAndReportsFromBlacksSide)
     EXPECT_EQ(strong.depth, 3);
 }
 
+TEST(StrongSearchTest, AnExactSolveOrderedByTheStrongEvaluationGivesTheSameResult)
+{
+    QuietHost host;
+    const struct {
+        int size;
+        int empties;
+    } cases[] = {{8, 14}, {8, 16}, {6, 14}, {10, 12}};
+    for (const auto& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            const BoardModel model = RandomGame(c.size, seed, c.size * c.size - 4 - c.empties);
+            for (const char colour : {Black, White}) {
+                const ExactResult plain = SolveExactly(model, colour, host, SolveOptions{false, 2, false});
+                const ExactResult ordered = SolveExactly(model, colour, host, SolveOptions{false, 2, true});
+                EXPECT_EQ(ordered.score, plain.score) << c.size << ' ' << seed << ' ' << colour;
+                EXPECT_EQ(std::pair(ordered.x, ordered.y), std::pair(plain.x, plain.y)) << c.size << ' ' << seed;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace reversi
