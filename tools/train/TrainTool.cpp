@@ -17,6 +17,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -303,6 +304,27 @@ void MeasureCutPairs(const std::string& in, const std::string& out, const std::s
     file.commit();
 }
 
+// The mean absolute error, in discs, of the strong search at `depth` against the labels of the
+// positions (exact results), by number of empty cells.
+void MeasureAccuracy(const std::string& in, const std::string& weightsPath, int depth)
+{
+    const strong::Weights weights = weightsPath.empty() ? strong::BuiltInWeights() : strong::Weights::FromFile(weightsPath);
+    QuietHost host;
+    std::map<int, std::pair<double, int>> errors;  // empty cells: sum of errors, positions
+    for (const std::string& line : ReadLines(in)) {
+        const PositionLine p = ParsePosition(line);
+        if (!p.label)
+            throw std::invalid_argument("accuracy needs labelled positions");
+        const StrongAnswer a = SearchStrongly(p.model, p.colour, host, StrongOptions{depth, 0, &weights});
+        auto& [sum, count] = errors[EmptyCells(p.model)];
+        sum += std::abs(static_cast<double>(a.score) / strong::UnitsPerDisc - *p.label);
+        ++count;
+    }
+    for (const auto& [empties, error] : errors)
+        std::printf("%d empty cells, depth %d: mean absolute error %.2f discs over %d positions\n", empties, depth,
+                    error.first / error.second, error.second);
+}
+
 // Prints the tables of a layout, one "NAME ENTRIES OFFSET" a line, for the fitting's reports.
 void PrintLayout(int size, bool sizeIndependent)
 {
@@ -367,6 +389,14 @@ int Run(int argc, char** argv)
     cutCommand->add_option("--weights", cutWeights)->required();
     cutCommand->add_option("--max-deep", maxDeep);
 
+    std::string accuracyIn;
+    std::string accuracyWeights;
+    int accuracyDepth = 0;
+    CLI::App* accuracyCommand = app.add_subcommand("accuracy", "mean absolute error against exact labels");
+    accuracyCommand->add_option("--in", accuracyIn)->required();
+    accuracyCommand->add_option("--weights", accuracyWeights, "a weights file (else the compiled-in weights)");
+    accuracyCommand->add_option("--depth", accuracyDepth);
+
     int layoutSize = 8;
     CLI::App* layoutCommand = app.add_subcommand("layout", "print the tables of a layout");
     layoutCommand->add_option("--size", layoutSize);
@@ -384,6 +414,8 @@ int Run(int argc, char** argv)
             PackWeights(packSets, packCuts, packBase, packOut);
         else if (cutCommand->parsed())
             MeasureCutPairs(cutIn, cutOut, cutWeights, maxDeep);
+        else if (accuracyCommand->parsed())
+            MeasureAccuracy(accuracyIn, accuracyWeights, accuracyDepth);
         else if (layoutCommand->parsed())
             PrintLayout(layoutSize, sizeIndependent);
     } catch (const std::exception& error) {

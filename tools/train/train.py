@@ -41,7 +41,7 @@ UNITS_PER_DISC = 128
 # (empty cells a band, depth of the labelling search, share of the positions labelled), the
 # depth of the self-play search and the ridge damping of the fit.
 SIZES = {
-    8: dict(games=16000, chunk=200, exact_max=20, band=6, band_depth=6, band_share=0.35, play_depth=3),
+    8: dict(games=16000, chunk=200, exact_max=20, band=6, band_depth=8, band_share=0.4, play_depth=3),
     6: dict(games=12000, chunk=400, exact_max=24, band=6, band_depth=6, band_share=0.5, play_depth=3),
     10: dict(games=3000, chunk=50, exact_max=18, band=8, band_depth=6, band_share=0.2, play_depth=2),
 }
@@ -51,7 +51,12 @@ DAMP = 3.0
 class Run:
     def __init__(self, args):
         self.work = os.path.abspath(args.work)
-        self.tool = os.path.abspath(args.tool)
+        os.makedirs(self.work, exist_ok=True)
+        # A copy of the tool, so that rebuilding the project meanwhile cannot pull it from under a step.
+        self.tool = os.path.join(self.work, "reversi-train")
+        shutil.copyfile(os.path.abspath(args.tool), self.tool + ".new")
+        os.chmod(self.tool + ".new", 0o755)
+        os.replace(self.tool + ".new", self.tool)
         self.jobs = args.jobs
         self.deadline = time.time() + args.hours * 3600
         self.weights = os.path.join(self.work, "weights.bin")
