@@ -12,7 +12,7 @@
 
 #include "board/Rules.h"
 #include "board/Game.h"
-#include "engine/ComputerTurn.h"
+#include "engine/ComputerChoice.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,8 +32,6 @@ namespace {
 
 struct Setting {
     std::string name;
-    Strength strength = Strength::Classic;
-    int depth = 0;
     ComputerSettings computer;
 };
 
@@ -56,35 +54,10 @@ Setting ReadSetting(const std::string& text)
     if (spec[split] == ':')
         s.computer.secondsPerMove = std::stod(spec.substr(split + 1));
     else
-        s.depth = std::stoi(spec.substr(split + 1));
+        s.computer.depth = std::stoi(spec.substr(split + 1));
     s.computer.threads = 1;
     return s;
 }
-
-// The computer's turn without a window: the depth and settings of one side.
-class MatchHost final : public TurnHost {
-public:
-    explicit MatchHost(const Setting& setting) : setting_(setting) {}
-
-    int depthSetting() override { return setting_.depth; }
-    bool traceOn() override { return false; }
-    void showProgress(int) override {}
-    void drawBoard() override {}
-    void processPendingEvents() override {}
-    bool stopRequested() override { return false; }
-    void showThinking() override {}
-    ComputerSettings computerSettings() override { return setting_.computer; }
-    void showEvaluation(const MoveScore&) override {}
-    void showResult(char) override {}
-    void showTurn(Side) override {}
-    void showPass(Side) override {}
-    void showShallowChoice() override {}
-    void gameChanged() override {}
-    void pause(int) override {}
-
-private:
-    const Setting& setting_;
-};
 
 BoardModel StartOf(int size)
 {
@@ -136,8 +109,7 @@ int PlayGame(int size, const Opening& opening, const Setting& black, const Setti
     Game game(StartOf(size), Side::Black);
     for (const auto& [x, y] : opening.moves)
         game.play(Move{Colour(game.sideToMove()), x, y, std::nullopt, Player::Computer});
-    MatchHost blackHost(black);
-    MatchHost whiteHost(white);
+    SearchObserver quiet;
     int passes = 0;
     while (passes < 2) {
         const char colour = Colour(game.sideToMove());
@@ -147,8 +119,8 @@ int PlayGame(int size, const Opening& opening, const Setting& black, const Setti
             continue;
         }
         passes = 0;
-        MatchHost& host = colour == Black ? blackHost : whiteHost;
-        const ComputerChoice choice = ChooseComputerMove(game.board(), host, colour);
+        const ComputerSettings& settings = (colour == Black ? black : white).computer;
+        const ComputerChoice choice = ChooseComputerMove(game.board(), quiet, colour, settings);
         game.play(Move{colour, choice.x, choice.y, choice.score, Player::Computer});
     }
     const StoneCount count = CountStones(game.board());

@@ -7,7 +7,6 @@
 #include "engine/BitPosition.h"
 #include "engine/ExactSolver.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
 #include "engine/Search.h"
 #include "engine/SearchLimits.h"
 #include "engine/StrongEvaluation.h"
@@ -95,6 +94,13 @@ void AddThreadsOption(CLI::App& command, int& threads)
         ->check(CLI::Range(0, MaxThreads));
 }
 
+CLI::Option* AddStrengthOption(CLI::App& command, std::string& strength, const std::string& help)
+{
+    return command.add_option("--strength", strength, help)
+        ->check(CLI::IsMember({"classic", "strong"}))
+        ->type_name("classic|strong");
+}
+
 // A strong score from Black's side, in discs with two decimals.
 std::string StrongDiscs(int units)
 {
@@ -125,9 +131,9 @@ void Analyze(const PositionOptions& options, bool reference, double seconds, std
     if (seconds <= 0 && options.depth < 0)
         throw std::invalid_argument("--depth is required without --time");
     Position position = ReadPosition(options);
-    QuietHost host;
+    SearchObserver quiet;
     if (reference) {
-        FullWidthSearch search(position.model, host);
+        FullWidthSearch search(position.model, quiet);
         int x = -1;
         int y = -1;
         const int score = search.SearchMove(options.depth, position.colour, x, y);
@@ -137,7 +143,7 @@ void Analyze(const PositionOptions& options, bool reference, double seconds, std
     const Strength strength = ReadStrength(options.strength);
     if (strength == Strength::Strong && !BitRulesApply(position.model, position.colour))
         throw std::invalid_argument("--strength strong takes boards of B, W and empty cells only");
-    const SearchResult result = Search(position.model, host, position.colour,
+    const SearchResult result = Search(position.model, quiet, position.colour,
                                        SearchLimits{options.depth, seconds, options.threads, strength});
     if (strength == Strength::Strong)
         out << StrongDiscs(result.score);
@@ -154,8 +160,8 @@ void Solve(const PositionOptions& position, const SolveOptions& options, std::os
     const Position p = ReadPosition(position);
     if (!BitRulesApply(p.model, p.colour))
         throw std::invalid_argument("solve takes boards of B, W and empty cells only");
-    QuietHost host;
-    const ExactResult result = SolveExactly(p.model, p.colour, host, options);
+    SearchObserver quiet;
+    const ExactResult result = SolveExactly(p.model, p.colour, quiet, options);
     out << result.score << ' ' << result.x << ' ' << result.y << ' ' << result.nodes << '\n';
 }
 
@@ -202,11 +208,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     AddPositionOptions(*analyze, analyzeOptions);
     CLI::Option* depth = AddDepthOption(*analyze, analyzeOptions, false);
     AddThreadsOption(*analyze, analyzeOptions.threads);
-    CLI::Option* strength = analyze->add_option("--strength", analyzeOptions.strength,
-                                                "classic (the default): the weighted stone count and its exact search; "
-                                                "strong: the learned evaluation and its search (SCORE in discs)")
-                                ->check(CLI::IsMember({"classic", "strong"}))
-                                ->type_name("classic|strong");
+    CLI::Option* strength = AddStrengthOption(*analyze, analyzeOptions.strength,
+                                              "classic (the default): the weighted stone count and its exact "
+                                              "search; strong: the learned evaluation and its search (SCORE in discs)");
     double seconds = 0;
     CLI::Option* time = analyze->add_option("--time", seconds,
                                             "think for about this many seconds instead of to a fixed depth: "
@@ -244,11 +248,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                     "prove only win, draw or loss: SCORE is then 1, 0 or -1; faster");
     AddThreadsOption(*solve, solveOptions.threads);
     std::string solveStrength = "classic";
-    solve->add_option("--strength", solveStrength,
+    AddStrengthOption(*solve, solveStrength,
                       "strong: order the moves far from the end by the strong evaluation too (the same "
-                      "result, found sooner); classic, the default: by the replies they leave alone")
-        ->check(CLI::IsMember({"classic", "strong"}))
-        ->type_name("classic|strong");
+                      "result, found sooner); classic, the default: by the replies they leave alone");
 
     std::string showFile;
     CLI::App* show = app.add_subcommand(

@@ -5,12 +5,13 @@
 #include "board/Ggf.h"
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
-#include "engine/ComputerTurn.h"
+#include "engine/ComputerChoice.h"
 #include "engine/Evaluate.h"
 #include "engine/ExactSolver.h"
 #include "engine/Search.h"
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongSearch.h"
+#include "engine/SearchLimits.h"
 
 #include <algorithm>
 #include <atomic>
@@ -127,37 +128,14 @@ private:
     std::atomic<int> pendingPings_ = 0;
 };
 
-// The search and the solver as the worker runs them: no window, a fixed depth, and a stop as soon
-// as a ping is waiting.
-class NBoardHost final : public TurnHost {
+// The search and the solver as the worker runs them: they stop as soon as a ping is waiting.
+class NBoardObserver final : public SearchObserver {
 public:
-    NBoardHost(int depth, Strength strength, const CommandQueue& queue)
-        : depth_(std::min(depth, MaxBoardSize)), strength_(strength), queue_(queue)
-    {
-    }
+    explicit NBoardObserver(const CommandQueue& queue) : queue_(queue) {}
 
-    int depthSetting() override { return depth_; }
-    bool traceOn() override { return false; }
-    void showProgress(int) override {}
-    void drawBoard() override {}
-    void processPendingEvents() override {}
     bool stopRequested() override { return queue_.stopRequested(); }
-    void showThinking() override {}
-    // The session decides itself when to solve exactly, so the computer's turn only searches.
-    ComputerSettings computerSettings() override { return {0, 0, 0, strength_}; }
-    void showEvaluation(const MoveScore&) override {}
-    void showResult(char) override {}
-    void showTurn(Side) override {}
-    void showPass(Side) override {}
-    void showShallowChoice() override {}
-    void gameChanged() override {}
-    void pause(int) override {}
-
-    Strength strength() const { return strength_; }
 
 private:
-    int depth_;
-    Strength strength_;
     const CommandQueue& queue_;
 };
 
@@ -223,9 +201,15 @@ std::optional<int> ReadNumber(const std::string& word)
 // What the computer makes of one position: its move and value, as "go" and "analyze" need it.
 class Judge {
 public:
-    Judge(int depth, NBoardHost& host) : depth_(depth), host_(host) {}
+    // The search goes no deeper than MaxSearchDepth; the solver takes over from `depth` empty
+    // cells on.
+    Judge(int depth, Strength strength, NBoardObserver& observer)
+        : depth_(depth), searchDepth_(std::min(depth, MaxSearchDepth)), strength_(strength), observer_(observer)
+    {
+    }
 
     bool solves(const BoardModel& model) const { return EmptyCells(model) <= depth_; }
+    int searchDepth() const { return searchDepth_; }
 
     // The computer's move for `colour`, which must have a legal move: the solver's once few enough
     // cells are empty, else the search's with its depth-0 choice when it counts no move. Nothing
@@ -233,16 +217,17 @@ public:
     std::optional<JudgedMove> choose(const BoardModel& model, char colour)
     {
         if (solves(model)) {
-            const ExactResult result = SolveExactly(model, colour, host_, solveOptions());
+            const ExactResult result = SolveExactly(model, colour, observer_, solveOptions());
             if (result.stopped)
                 return std::nullopt;
             return JudgedMove{result.x, result.y, result.score, true};
         }
         BoardModel scratch = model;
-        const ComputerChoice choice = ChooseComputerMove(scratch, host_, colour);
-        if (host_.stopRequested())
+        const ComputerChoice choice =
+            ChooseComputerMove(scratch, observer_, colour, ComputerSettings{.depth = searchDepth_, .strength = strength_});
+        if (observer_.stopRequested())
             return std::nullopt;
-        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false, host_.strength()};
+        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false, strength_};
     }
 
     // Every legal move of `colour` with its own value, best first; among equals, and among the moves
@@ -257,7 +242,7 @@ public:
                 BoardModel after = model;
                 PlaceStone(after, colour, x, y);
                 moves.push_back(solves(model) ? solvedMove(after, colour, x, y) : searchedMove(after, colour, x, y));
-                if (host_.stopRequested())
+                if (observer_.stopRequested())
                     return std::nullopt;
             }
         std::stable_sort(moves.begin(), moves.end(), [](const JudgedMove& a, const JudgedMove& b) {
@@ -268,11 +253,11 @@ public:
 
 private:
     // Every core; the strong setting orders the solver's moves by its evaluation too.
-    SolveOptions solveOptions() const { return {false, 0, host_.strength() == Strength::Strong}; }
+    SolveOptions solveOptions() const { return {false, 0, strength_ == Strength::Strong}; }
 
     JudgedMove solvedMove(const BoardModel& after, char colour, int x, int y)
     {
-        const ExactResult reply = SolveExactly(after, Opponent(colour), host_, solveOptions());
+        const ExactResult reply = SolveExactly(after, Opponent(colour), observer_, solveOptions());
         return {x, y, -reply.score, true};
     }
 
@@ -280,9 +265,9 @@ private:
     // full board, else the reply search one level shallower.
     JudgedMove searchedMove(BoardModel& after, char colour, int x, int y)
     {
-        const int depth = host_.depthSetting();
-        if (host_.strength() == Strength::Strong) {
-            const StrongAnswer reply = SearchStrongly(after, Opponent(colour), host_, StrongOptions{std::max(depth - 1, 0)});
+        const int depth = searchDepth_;
+        if (strength_ == Strength::Strong) {
+            const StrongAnswer reply = SearchStrongly(after, Opponent(colour), observer_, StrongOptions{std::max(depth - 1, 0)});
             return {x, y, -reply.score, false, Strength::Strong};
         }
         int score = Evaluate(after);
@@ -290,7 +275,7 @@ private:
         if (depth > 0 && BoardResult(after) == Undecided) {
             int replyX = -1;
             int replyY = -1;
-            const int reply = SearchMove(after, host_, depth - 1, Opponent(colour), replyX, replyY);
+            const int reply = SearchMove(after, observer_, depth - 1, Opponent(colour), replyX, replyY);
             counted = replyX != -1;
             if (counted)
                 score = reply;
@@ -299,7 +284,9 @@ private:
     }
 
     int depth_;
-    NBoardHost& host_;
+    int searchDepth_;
+    Strength strength_;
+    NBoardObserver& observer_;
 };
 
 // The engine's side of a session: the game, the settings, and every command in turn.
@@ -401,8 +388,8 @@ private:
             say("=== PA");
             return;
         }
-        NBoardHost host(depth_, strength_, queue_);
-        const std::optional<JudgedMove> move = Judge(depth_, host).choose(game_.board(), colour);
+        NBoardObserver observer(queue_);
+        const std::optional<JudgedMove> move = Judge(depth_, strength_, observer).choose(game_.board(), colour);
         if (move)
             say("=== " + MoveName(move->x, move->y) + '/' + FormatDiscs(*move) + '/' +
                 FormatSeconds(std::chrono::steady_clock::now() - start));
@@ -416,12 +403,12 @@ private:
         if (!count || *count <= 0)
             return;
         work([this, count] {
-            NBoardHost host(depth_, strength_, queue_);
-            Judge judge(depth_, host);
+            NBoardObserver observer(queue_);
+            Judge judge(depth_, strength_, observer);
             const std::optional<std::vector<JudgedMove>> moves = judge.rank(game_.board(), Colour(game_.sideToMove()));
             if (!moves)
                 return;
-            const std::string depth = judge.solves(game_.board()) ? "100%" : std::to_string(host.depthSetting());
+            const std::string depth = judge.solves(game_.board()) ? "100%" : std::to_string(judge.searchDepth());
             for (std::size_t i = 0; i < moves->size() && i < static_cast<std::size_t>(*count); ++i) {
                 const JudgedMove& move = (*moves)[i];
                 say("search " + MoveName(move.x, move.y) + ' ' + FormatDiscs(move) + " 0 " + depth);
@@ -433,8 +420,8 @@ private:
     // EVAL from the view of the side to move there; positions where that side must pass are left out.
     void analyze()
     {
-        NBoardHost host(depth_, strength_, queue_);
-        Judge judge(depth_, host);
+        NBoardObserver observer(queue_);
+        Judge judge(depth_, strength_, observer);
         for (int count = game_.current(); count >= 0; --count) {
             const BoardModel& position = game_.positionAfter(count);
             const char colour = Colour(game_.sideToMoveAfter(count));

@@ -2,7 +2,7 @@
 
 #include "engine/BitPosition.h"
 #include "engine/BusyPositions.h"
-#include "engine/EventPump.h"
+#include "engine/ObserverPoll.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/MoveList.h"
 #include "engine/Progress.h"
@@ -59,7 +59,7 @@ constexpr int MinShareDepth = 3;
 constexpr int MinParallelDepth = 2;
 // How many nodes a helper thread searches between looks at the stop flag.
 constexpr int HelperPollNodes = 256;
-// How long the calling thread sleeps between looks at the window while helpers finish.
+// How long the calling thread sleeps between looks at the observer while helpers finish.
 constexpr std::chrono::milliseconds HelperWait{1};
 
 struct NodeValue {
@@ -97,7 +97,7 @@ struct SharedSearch {
 };
 
 // One thread's alpha-beta search. The calling thread's searcher has the event pump, and its
-// `stopped` comes from the host; a helper's comes from the shared stop flag.
+// `stopped` comes from the observer; a helper's comes from the shared stop flag.
 template <int Words>
 class Searcher {
     using Position = BitPosition<Words>;
@@ -106,7 +106,7 @@ class Searcher {
     using Bound = typename Table::Bound;
 
 public:
-    Searcher(SharedSearch<Words>& shared, EventPump* pump)
+    Searcher(SharedSearch<Words>& shared, ObserverPoll* pump)
         : shared_(shared), g_(shared.g), table_(shared.table), pump_(pump)
     {
     }
@@ -345,7 +345,7 @@ private:
     SharedSearch<Words>& shared_;
     const BitGeometry<Words>& g_;
     Table& table_;
-    EventPump* pump_;
+    ObserverPoll* pump_;
     std::array<std::array<int, 2>, KillerSlots> killers_ = NoKillers();
     int countdown_ = HelperPollNodes;
     std::int64_t nodes_ = 0;
@@ -360,8 +360,8 @@ class Engine {
     using Cells = BitBoard<Words>;
 
 public:
-    Engine(int size, SearchHost& host, int threads)
-        : shared_(size), pump_(host), main_(shared_, &pump_), threads_(threads)
+    Engine(int size, SearchObserver& observer, int threads)
+        : shared_(size), pump_(observer), main_(shared_, &pump_), threads_(threads)
     {
     }
 
@@ -495,8 +495,8 @@ private:
         --scan.helping;
     }
 
-    // Keeps the window alive until the helpers are done with their moves; tells them to give up
-    // when the search is to end.
+    // Keeps in touch with the observer until the helpers are done with their moves; tells them to
+    // give up when the search is to end.
     void waitFor(RootScan& scan)
     {
         while (!main_.stopped() && scan.helping > 0) {
@@ -511,7 +511,7 @@ private:
     std::size_t writes() const { return main_.writes() + helperWrites_; }
 
     SharedSearch<Words> shared_;
-    EventPump pump_;
+    ObserverPoll pump_;
     Searcher<Words> main_;
     int threads_;
     std::int64_t helperNodes_ = 0;
@@ -544,13 +544,13 @@ int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
 
 SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
 {
-    std::optional<TimedHost> timed;
+    std::optional<TimedObserver> timed;
     if (seconds > 0)
-        timed.emplace(host_, seconds);
-    SearchHost& host = timed ? static_cast<SearchHost&>(*timed) : host_;
+        timed.emplace(observer_, seconds);
+    SearchObserver& observer = timed ? static_cast<SearchObserver&>(*timed) : observer_;
     const int size = model_.BoardSize;
     return WithBitBoardWords(size, [&]<int Words>(std::integral_constant<int, Words>) {
-        Engine<Words> engine(size, host, ThreadCount(threads_));
+        Engine<Words> engine(size, observer, ThreadCount(threads_));
         const auto root = BitPosition<Words>::FromModel(model_, colour, engine.geometry());
         RootChoice choice;
         const auto resultAt = [&](int d) {
@@ -562,7 +562,7 @@ SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
         if (timed) {
             result = DeepenByTime(*timed, DeepestUsefulDepth(model_), [&](int d) -> std::optional<SearchResult> {
                 choice = engine.iterate(root, d, choice.cell, [&] {
-                    timed->processPendingEvents();
+                    timed->stillSearching();
                     return !timed->stopRequested();
                 });
                 if (engine.stopped())
@@ -575,7 +575,7 @@ SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
             // the table's moves of a search of the same parity are the better guide.
             const int firstDepth = depth < 0 ? depth : depth % 2;
             const int iterations = (depth - firstDepth) / 2 + 1;
-            DeepeningProgress progress(host_, depth, iterations, size * size);
+            DeepeningProgress progress(observer_, depth, iterations, size * size);
             for (int i = 0; i < iterations && !engine.stopped(); ++i) {
                 progress.beginIteration(i);
                 choice = engine.iterate(root, firstDepth + 2 * i, choice.cell, [&] { return progress.step(); });
@@ -583,7 +583,7 @@ SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
             result = resultAt(depth);
         }
         nodes_ += engine.nodes();
-        stopped_ = stopped_ || (timed ? host_.stopRequested() : engine.stopped());
+        stopped_ = stopped_ || (timed ? observer_.stopRequested() : engine.stopped());
         return result;
     });
 }

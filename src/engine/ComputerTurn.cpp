@@ -1,10 +1,6 @@
 #include "engine/ComputerTurn.h"
 
 #include "board/Rules.h"
-#include "engine/BitPosition.h"
-#include "engine/ExactSolver.h"
-#include "engine/Search.h"
-#include "engine/SearchLimits.h"
 
 namespace reversi {
 
@@ -12,29 +8,6 @@ namespace {
 
 constexpr int FlashCycles = 2;
 constexpr int FlashPauseMs = 100;
-
-// The solver plays Black and White under the usual rules alone; a board holding a partner's other
-// letters stays with the search, which takes them as they stand.
-bool SolvesExactly(const BoardModel& model, char colour, const ComputerSettings& settings)
-{
-    return settings.exactEmpties > 0 && EmptyCells(model) <= settings.exactEmpties && BitRulesApply(model, colour);
-}
-
-ComputerChoice ExactChoice(const BoardModel& model, TurnHost& host, char colour, const ComputerSettings& settings)
-{
-    const ExactResult result = SolveExactly(model, colour, host,
-                                            SolveOptions{false, settings.threads, settings.strength == Strength::Strong});
-    const int blacksView = colour == Black ? result.score : -result.score;
-    return {MoveScore::Exact(blacksView), result.x, result.y, false};
-}
-
-ComputerChoice SearchChoice(BoardModel& model, TurnHost& host, char colour, const SearchLimits& limits)
-{
-    const SearchResult result = Search(model, host, colour, limits);
-    // A depth named only when the time, not the depth box, chose it.
-    const int depth = limits.seconds > 0 ? result.depth : 0;
-    return {MoveScore::Searched(result.score, depth), result.x, result.y, false};
-}
 
 // Shows the old position and then the new one, twice, so the eye finds the move; leaves the board
 // as it found it, for the game to record the move.
@@ -55,21 +28,6 @@ void Flash(BoardModel& model, TurnHost& host, char colour, int moveX, int moveY)
 
 }  // namespace
 
-ComputerChoice ChooseComputerMove(BoardModel& model, TurnHost& host, char colour)
-{
-    const ComputerSettings settings = host.computerSettings();
-    if (SolvesExactly(model, colour, settings))
-        return ExactChoice(model, host, colour, settings);
-    ComputerChoice choice = SearchChoice(
-        model, host, colour,
-        SearchLimits{host.depthSetting(), settings.secondsPerMove, settings.threads, settings.strength});
-    if (!choice.chosen() && !host.stopRequested() && HasLegalMove(model, colour)) {
-        choice = SearchChoice(model, host, colour, SearchLimits{0, 0, settings.threads, settings.strength});
-        choice.shallow = true;
-    }
-    return choice;
-}
-
 void ComputerMove(Game& game, TurnHost& host, int& x, int& y)
 {
     x = -1;
@@ -82,7 +40,9 @@ void ComputerMove(Game& game, TurnHost& host, int& x, int& y)
     }
 
     host.showThinking();
-    const ComputerChoice choice = ChooseComputerMove(game.board(), host, colour);
+    ComputerSettings settings = host.computerSettings();
+    settings.depth = host.depthSetting();
+    const ComputerChoice choice = ChooseComputerMove(game.board(), host, colour, settings);
     if (host.stopRequested())
         return;
     if (choice.chosen()) {

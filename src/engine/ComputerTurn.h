@@ -3,31 +3,21 @@
 #include "board/Game.h"
 #include "board/MoveScore.h"
 #include "board/Side.h"
-#include "engine/SearchHost.h"
-#include "engine/SearchLimits.h"
+#include "engine/ComputerChoice.h"
 
 namespace reversi {
 
-// How the computer plays besides the depth box.
-struct ComputerSettings {
-    // Seconds per move: above 0 the search deepens until the time is up, and the depth box is not
-    // read for the depth; 0 leaves the depth box in charge.
-    double secondsPerMove = 0;
-    // Threads for the search and the solver; 0: every core of the machine.
-    int threads = 0;
-    // From this many empty cells on (1 and more), the computer plays the exact solver's best move;
-    // 0: never.
-    int exactEmpties = 0;
-    // The evaluation and search the computer plays with.
-    Strength strength = Strength::Classic;
-};
-
 // What the computer's turn needs from the window besides what its search needs.
-class TurnHost : public SearchHost {
+class TurnHost : public SearchObserver {
 public:
+    // Paints the whole board, then lets pending window events run.
+    virtual void drawBoard() = 0;
+    // Lets pending window events run: repaints, and whatever input the window does not hold off.
+    virtual void processPendingEvents() = 0;
     // The computer has begun to think about its move.
     virtual void showThinking() = 0;
-    // How the computer plays besides the depth box, read at the start of every choice.
+    // How the computer plays besides the depth box, read at the start of every choice; the depth
+    // is the depth setting's.
     virtual ComputerSettings computerSettings() = 0;
     // The score of the move just chosen, for the evaluation display.
     virtual void showEvaluation(const MoveScore& score) = 0;
@@ -46,31 +36,6 @@ public:
     // Holds the thread for the flashing display of a played move.
     virtual void pause(int milliseconds) = 0;
 };
-
-// The move the computer chooses, with its score; (-1, -1) when it chooses none.
-struct ComputerChoice {
-    MoveScore score;
-    int x = -1;
-    int y = -1;
-    // The search counted no move and the choice is the one of depth 0.
-    bool shallow = false;
-
-    bool chosen() const { return x != -1; }
-};
-
-// The computer's choice for `colour` on `model` as its turn would make it; shows progress as a search
-// does. The board is as it was when it returns.
-//
-// With few enough empty cells (ComputerSettings::exactEmpties) the choice is the exact solver's:
-// the move that reaches the best final disc difference against perfect play, first in scan order
-// among equals. Otherwise it is the search's, at the depth the host's depth box shows or, thinking by
-// time, at the deepest depth completed in time.
-//
-// The search counts no move after which the opponent has no reply, so it can choose nothing
-// while moves are legal. A player who can move must move: the choice is then the search's at
-// depth 0, the legal move with the best evaluation, first in scan order among equals. Only with no
-// legal move at all does the computer pass.
-ComputerChoice ChooseComputerMove(BoardModel& model, TurnHost& host, char colour);
 
 // One turn of the computer for the game's side to move: search, show the score, flash and play
 // the move, announce a decided board, hand the turn over. The move, or the pass when the search

@@ -4,7 +4,7 @@
 #include "engine/EightByEight.h"
 #include "engine/EightByEightFlip.h"
 #include "engine/EightByEightStability.h"
-#include "engine/EventPump.h"
+#include "engine/ObserverPoll.h"
 #include "engine/MoveList.h"
 #include "engine/SolverTable.h"
 #include "engine/StrongEvaluation.h"
@@ -104,7 +104,7 @@ private:
 };
 
 // What the threads of one solve share: the table, the split points and the flag that ends every
-// thread's search (the host asked to stop, or the root's search has the answer).
+// thread's search (the observer asked to stop, or the root's search has the answer).
 template <int Words>
 struct SolveShared {
     SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads,
@@ -139,8 +139,8 @@ class EndgameSearch {
     using Cells = BitBoard<Words>;
 
 public:
-    // `pump` is given to the calling thread alone, which then talks to the host.
-    EndgameSearch(SolveShared<Words>& shared, EventPump* pump) : s_(shared), g_(shared.geometry), pump_(pump)
+    // `pump` is given to the calling thread alone, which then talks to the observer.
+    EndgameSearch(SolveShared<Words>& shared, ObserverPoll* pump) : s_(shared), g_(shared.geometry), pump_(pump)
     {
         const int half = g_.size / 2;
         for (int x = 0; x < g_.size; ++x)
@@ -278,9 +278,9 @@ private:
         }
     }
 
-    // Whether to give up: the root has its answer, the host asked to stop, or another thread's
+    // Whether to give up: the root has its answer, the observer asked to stop, or another thread's
     // move cut off a split point this search lies under. The calling thread's pump looks at the
-    // clock every so many nodes and lets the host's events run.
+    // clock every so many nodes and keeps in touch with the observer.
     bool poll()
     {
         if (pump_ && pump_->tick())
@@ -714,7 +714,7 @@ private:
 
     SolveShared<Words>& s_;
     const BitGeometry<Words>& g_;
-    EventPump* pump_;
+    ObserverPoll* pump_;
     std::array<Cells, 4> quadrants_{};
     Cells corners_;
     std::int64_t nodes_ = 0;

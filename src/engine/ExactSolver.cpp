@@ -1,7 +1,7 @@
 #include "engine/ExactSolver.h"
 
 #include "engine/EndgameSearch.h"
-#include "engine/EventPump.h"
+#include "engine/ObserverPoll.h"
 #include "engine/Progress.h"
 
 #include <algorithm>
@@ -41,8 +41,8 @@ class Solve {
     using Position = BitPosition<Words>;
 
 public:
-    Solve(const BoardModel& model, SearchHost& host, const SolveOptions& options)
-        : host_(host), options_(options), geometry_(model.BoardSize)
+    Solve(const BoardModel& model, SearchObserver& observer, const SolveOptions& options)
+        : observer_(observer), options_(options), geometry_(model.BoardSize)
     {
     }
 
@@ -95,9 +95,9 @@ private:
                 helperNodes[i] = search.nodes();
             });
 
-        EventPump pump(host_);
+        ObserverPoll pump(observer_);
         Search search(shared, &pump);
-        const auto progress = [&](int done, int total) { host_.showProgress(ProgressPercent(done, total)); };
+        const auto progress = [&](int done, int total) { observer_.showProgress(ProgressPercent(done, total)); };
         const RootAnswer found = search.solveRoot(root, options_.winLossDraw, progress);
         shared.abort.store(true, std::memory_order_relaxed);  // the helpers' cue to end
         helpers.clear();                                      // joins
@@ -115,17 +115,17 @@ private:
         return result;
     }
 
-    SearchHost& host_;
+    SearchObserver& observer_;
     const SolveOptions& options_;
     BitGeometry<Words> geometry_;
 };
 
 }  // namespace
 
-ExactResult SolveExactly(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options)
+ExactResult SolveExactly(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options)
 {
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
-        Solve<Words> solve(model, host, options);
+        Solve<Words> solve(model, observer, options);
         return solve.run(BitPosition<Words>::FromModel(model, colour, solve.geometry()));
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
-#include "engine/SearchHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/SearchLimits.h"
 
 namespace reversi {
@@ -21,12 +21,12 @@ struct SearchResult {
 // defines it at the depth reported. Strong: the strong search's, on any board of stones and empty
 // cells (others take the classic search). The full-width search itself answers wherever the trial positions are to
 // be drawn or the bit boards would not follow the rules to the letter; it runs on the calling
-// thread alone. Only the calling thread calls the host. The board is as it was on entry when it
-// returns; when the host asked to stop, the result means nothing.
-SearchResult Search(BoardModel& model, SearchHost& host, char colour, const SearchLimits& limits);
+// thread alone. Only the calling thread calls the observer. The board is as it was on entry when it
+// returns; when the observer asked to stop, the result means nothing.
+SearchResult Search(BoardModel& model, SearchObserver& observer, char colour, const SearchLimits& limits);
 
 // The computer's choice for `colour` at `depth`, on every core: the score from Black's side with
 // its move in (x, y), or the no-move score with (-1, -1).
-int SearchMove(BoardModel& model, SearchHost& host, int depth, char colour, int& x, int& y);
+int SearchMove(BoardModel& model, SearchObserver& observer, int depth, char colour, int& x, int& y);
 
 }  // namespace reversi

@@ -5,7 +5,7 @@
 
 namespace reversi {
 
-// The deepest search the depth box and a search by time go to.
+// The deepest search the depth setting and a search by time go to.
 inline constexpr int MaxSearchDepth = 20;
 
 // Which evaluation and search the computer plays with: the classic weighted stone count with its

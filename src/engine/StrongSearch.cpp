@@ -1,7 +1,7 @@
 #include "engine/StrongSearch.h"
 
 #include "engine/BitPosition.h"
-#include "engine/EventPump.h"
+#include "engine/ObserverPoll.h"
 #include "engine/MoveList.h"
 #include "engine/StrongEvaluation.h"
 #include "engine/TimedSearch.h"
@@ -77,8 +77,8 @@ class StrongSearcher {
 
 public:
     StrongSearcher(const BitGeometry<Words>& g, const strong::Evaluator& evaluator, bool selective, int depth,
-                   SearchHost& host)
-        : g_(g), evaluator_(evaluator), selective_(selective), table_(depth), pump_(host)
+                   SearchObserver& observer)
+        : g_(g), evaluator_(evaluator), selective_(selective), table_(depth), poll_(observer)
     {
     }
 
@@ -153,7 +153,7 @@ private:
     int search(const Position& p, int depth, int alpha, int beta)
     {
         ++nodes_;
-        if (pump_.tick())
+        if (poll_.tick())
             stopped_ = true;
         if (stopped_)
             return 0;
@@ -278,13 +278,13 @@ private:
     const strong::Evaluator& evaluator_;
     const bool selective_;
     StrongTable table_;
-    EventPump pump_;
+    ObserverPoll poll_;
     std::int64_t nodes_ = 0;
     bool stopped_ = false;
 };
 
 template <int Words>
-StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchHost& host, const StrongOptions& options)
+StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver& observer, const StrongOptions& options)
 {
     const strong::Evaluator evaluator(options.weights ? *options.weights : strong::BuiltInWeights(), model.BoardSize);
     const BitGeometry<Words> g(model.BoardSize);
@@ -294,14 +294,14 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchHost& ho
     for (BitBoard<Words> moves = root.legalMoves(g); moves.any();)
         rootMoves.push_back(moves.takeFirst());
     const int lastDepth = std::max(options.depth, 0);
-    // Thinking by time, the deadline joins the host's stop requests once depth 1 is done.
-    TimedHost timed(host, options.seconds);
+    // Thinking by time, the deadline joins the observer's stop requests once depth 1 is done.
+    TimedObserver timed(observer, options.seconds);
     const bool byTime = options.seconds > 0;
-    StrongSearcher<Words> searcher(g, evaluator, options.selective, lastDepth, byTime ? timed : host);
+    StrongSearcher<Words> searcher(g, evaluator, options.selective, lastDepth, byTime ? timed : observer);
     if (rootMoves.empty() || lastDepth == 0) {
         answer.score = searcher.value(root, lastDepth);
         answer.nodes = searcher.nodes();
-        answer.stopped = host.stopRequested();
+        answer.stopped = observer.stopRequested();
         return answer;
     }
 
@@ -323,7 +323,7 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchHost& ho
     if (byTime)
         timed.finish();
     answer.nodes = searcher.nodes();
-    answer.stopped = host.stopRequested();
+    answer.stopped = observer.stopRequested();
     return answer;
 }
 
@@ -337,10 +337,10 @@ int CutShallowDepth(int depth)
     return std::max(shallow, 0);
 }
 
-StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchHost& host, const StrongOptions& options)
+StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver& observer, const StrongOptions& options)
 {
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
-        return SearchStrongly<Words>(model, colour, host, options);
+        return SearchStrongly<Words>(model, colour, observer, options);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
-#include "engine/SearchHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/StrongWeights.h"
 
 #include <cstdint>
@@ -35,9 +35,9 @@ struct StrongAnswer {
 // iterative deepening, aspiration windows around the last depth's score, a transposition table,
 // moves ordered by shallow searches and probabilistic cut-offs fitted in training. Lines that end
 // the game score the exact final disc difference. The model must hold nothing but stones and
-// empty cells; the calling thread alone searches and calls the host. Throws strong::WeightsError
+// empty cells; the calling thread alone searches and calls the observer. Throws strong::WeightsError
 // when the weights hold nothing for the board's size.
-StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchHost& host, const StrongOptions& options);
+StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver& observer, const StrongOptions& options);
 
 // The depth of the shallow search that tests a probabilistic cut-off for a search of `depth`
 // plies: about half as deep, with the same parity, since scores swing with the side to move.

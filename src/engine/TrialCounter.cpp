@@ -2,7 +2,7 @@
 
 #include "engine/BitPosition.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/SearchLimits.h"
 
 #include <atomic>
@@ -129,8 +129,8 @@ std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Word
 
 std::int64_t CountByFullWidthSearch(BoardModel model, int depth, char colour)
 {
-    QuietHost host;
-    FullWidthSearch search(model, host);
+    SearchObserver quiet;
+    FullWidthSearch search(model, quiet);
     int x = -1;
     int y = -1;
     search.SearchMove(depth, colour, x, y);

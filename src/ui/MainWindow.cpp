@@ -766,7 +766,9 @@ void MainWindow::onHint()
     {
         MoveScope move(*this);
         statusBar_->showThinking();
-        choice = ChooseComputerMove(game_.board(), *this, Colour(game_.sideToMove()));
+        ComputerSettings settings = computer_;
+        settings.depth = depthSetting();
+        choice = ChooseComputerMove(game_.board(), *this, Colour(game_.sideToMove()), settings);
         setStatus(caption);
     }
     if (closing_)
@@ -981,7 +983,13 @@ void MainWindow::showProgress(int percent)
                                              : tr("電腦思考 %1%").arg(percent);
     setWindowTitle(caption);
     emit progressChanged(caption);
+    platform_.processPendingEvents();
 }
+
+// The trial position is the board in play, which the search changes in place.
+void MainWindow::showTrial(const BoardModel&) { redrawBoard(); }
+
+void MainWindow::stillSearching() { platform_.processPendingEvents(); }
 
 void MainWindow::drawBoard() { redrawBoard(); }
 

@@ -172,6 +172,8 @@ private:
     int depthSetting() override;
     bool traceOn() override;
     void showProgress(int percent) override;
+    void showTrial(const BoardModel& model) override;
+    void stillSearching() override;
     void drawBoard() override;
     void processPendingEvents() override;
     bool stopRequested() override;

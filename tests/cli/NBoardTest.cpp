@@ -5,7 +5,7 @@
 #include "board/BoardText.h"
 #include "board/Ggf.h"
 #include "board/Rules.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "support/Positions.h"
 
@@ -75,7 +75,7 @@ struct Expected {
 
 Expected SearchAnswer(BoardModel model, char colour, int depth)
 {
-    QuietHost host;
+    SearchObserver host;
     int x = -1;
     int y = -1;
     int score = SearchMove(model, host, depth, colour, x, y);
@@ -215,7 +215,7 @@ TEST(NBoardTest, HintRanksEveryMoveByItsOwnSearchBestFirst)
         EXPECT_EQ(search + ' ' + zero + ' ' + shownDepth, "search 0 " + std::to_string(depth));
         BoardModel after = model;
         PlaceStone(after, White, move[0] - 'A', move[1] - '1');
-        QuietHost host;
+        SearchObserver host;
         int x = -1;
         int y = -1;
         const int reply = SearchMove(after, host, depth - 1, Black, x, y);

@@ -3,7 +3,7 @@
 #include "board/Rules.h"
 #include "engine/ComputerTurn.h"
 #include "engine/ExactSolver.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "support/FakeHosts.h"
 #include "support/Positions.h"
@@ -163,11 +163,11 @@ TEST(ComputerTurnTest, PerfectEndgameTakesTheSolversMoveOnceTheEmptyCellsAreFewE
 {
     for (const Endgame& endgame : Endgames()) {
         BoardModel model = endgame.model;
-        QuietHost quiet;
+        SearchObserver quiet;
         const ExactResult solved = SolveExactly(model, endgame.colour, quiet, {});
-        RecordingHost host;
-        host.computer.exactEmpties = EmptyCells(model);
-        const ComputerChoice choice = ChooseComputerMove(model, host, endgame.colour);
+        testing::RecordingObserver observer;
+        const ComputerChoice choice =
+            ChooseComputerMove(model, observer, endgame.colour, ComputerSettings{.depth = 4, .exactEmpties = EmptyCells(model)});
         EXPECT_EQ(choice.x, solved.x);
         EXPECT_EQ(choice.y, solved.y);
         // The evaluation display speaks from Black's side, as it does for the search.
@@ -181,11 +181,10 @@ TEST(ComputerTurnTest, WithTooManyEmptyCellsOrTheEndgameOffTheSearchChooses)
     for (const Endgame& endgame : Endgames()) {
         for (const int exactEmpties : {0, EmptyCells(endgame.model) - 1}) {
             BoardModel model = endgame.model;
-            RecordingHost host;
-            host.depth = 3;
-            host.computer.exactEmpties = exactEmpties;
-            const ComputerChoice choice = ChooseComputerMove(model, host, endgame.colour);
-            QuietHost quiet;
+            testing::RecordingObserver observer;
+            const ComputerChoice choice =
+                ChooseComputerMove(model, observer, endgame.colour, ComputerSettings{.depth = 3, .exactEmpties = exactEmpties});
+            SearchObserver quiet;
             int x = -1, y = -1;
             const int score = SearchMove(model, quiet, 3, endgame.colour, x, y);
             if (x == -1)
@@ -202,14 +201,12 @@ TEST(ComputerTurnTest, ThinkingByTimeGivesTheSearchOfTheDepthItReached)
     for (const std::uint32_t seed : {3u, 4u}) {
         BoardModel model = RandomGame(8, seed, 20);
         ASSERT_TRUE(HasLegalMove(model, Black));
-        RecordingHost host;
-        host.computer.secondsPerMove = 0.05;
-        host.depth = 0;
-        const ComputerChoice choice = ChooseComputerMove(model, host, Black);
+        testing::RecordingObserver observer;
+        const ComputerChoice choice = ChooseComputerMove(model, observer, Black, ComputerSettings{.secondsPerMove = 0.05});
         ASSERT_GE(choice.score.depth, 1);
         // The caption named the depth while the search was at it.
-        EXPECT_NE(std::ranges::find(host.searchDepths, choice.score.depth), host.searchDepths.end());
-        QuietHost quiet;
+        EXPECT_NE(std::ranges::find(observer.searchDepths, choice.score.depth), observer.searchDepths.end());
+        SearchObserver quiet;
         int x = -1, y = -1;
         const int score = SearchMove(model, quiet, choice.score.depth, Black, x, y);
         EXPECT_EQ(choice.score, MoveScore::Searched(score, choice.score.depth));

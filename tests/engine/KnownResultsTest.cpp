@@ -21,9 +21,9 @@ class KnownResultsTest : public ::testing::Test {
 protected:
     static Outcome Search(BoardModel model, int depth, char colour)
     {
-        testing::RecordingHost host;
-        host.depth = depth;
-        Engine search(model, host);
+        testing::RecordingObserver observer;
+        observer.depth = depth;
+        Engine search(model, observer);
         return testing::Searched(search, depth, colour);
     }
 };

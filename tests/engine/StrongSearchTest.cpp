@@ -1,7 +1,7 @@
 #include "board/BoardText.h"
 #include "board/Rules.h"
 #include "engine/ExactSolver.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongSearch.h"
@@ -55,7 +55,7 @@ int FinalUnits(const BoardModel& model, char colour)
 
 TEST(StrongSearchTest, TheMoveIsLegalOnEverySizeByDepthAndByTime)
 {
-    QuietHost host;
+    SearchObserver host;
     for (int size = MinBoardSize; size <= MaxBoardSize; ++size) {
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             const BoardModel model = RandomGame(size, seed, static_cast<int>(seed) * size * size / 4);
@@ -80,7 +80,7 @@ TEST(StrongSearchTest, TheMoveIsLegalOnEverySizeByDepthAndByTime)
 
 TEST(StrongSearchTest, ASideWithoutAMovePassesAndAFinishedGameScoresItsResult)
 {
-    QuietHost host;
+    SearchObserver host;
     // Black's b1 cannot enclose White's a1, so Black passes; White's c1 then ends the game: the
     // score is the position after the pass, searched from White's side and turned back.
     const BoardModel passing = ParseBoardText("WB../..../..../....", 4);
@@ -95,7 +95,7 @@ TEST(StrongSearchTest, ASideWithoutAMovePassesAndAFinishedGameScoresItsResult)
 
 TEST(StrongSearchTest, ASearchToTheEndWithoutCutOffsGivesTheExactScore)
 {
-    QuietHost host;
+    SearchObserver host;
     const struct {
         int size;
         int plies;
@@ -122,7 +122,7 @@ TEST(StrongSearchTest, ASearchToTheEndWithoutCutOffsGivesTheExactScore)
 
 TEST(StrongSearchTest, SearchDispatchesOnTheStrengthAndReportsFromBlacksSide)
 {
-    QuietHost host;
+    SearchObserver host;
     BoardModel model = RandomGame(8, 3, 30);
     ASSERT_TRUE(HasLegalMove(model, White));
     const SearchResult classic = Search(model, host, White, SearchLimits{2, 0, 1});
@@ -139,7 +139,7 @@ TEST(StrongSearchTest, SearchDispatchesOnTheStrengthAndReportsFromBlacksSide)
 
 TEST(StrongSearchTest, AnExactSolveOrderedByTheStrongEvaluationGivesTheSameResult)
 {
-    QuietHost host;
+    SearchObserver host;
     const struct {
         int size;
         int empties;

@@ -1,7 +1,7 @@
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "engine/ExactSolver.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "ui/MainWindow.h"
 #include "FakePlatform.h"
@@ -55,7 +55,7 @@ TEST_F(ComputerSettingsTest, ThinkingByTimeNamesTheDepthItReachedAndPlaysThatDep
     const int depth = played.score->depth;
     ASSERT_GE(depth, 1);
 
-    QuietHost quiet;
+    SearchObserver quiet;
     int x = -1, y = -1;
     const int score = SearchMove(start, quiet, depth, Black, x, y);
     EXPECT_EQ(QPoint(played.x, played.y), QPoint(x, y));
@@ -84,7 +84,7 @@ TEST_F(ComputerSettingsTest, PerfectEndgamePlaysTheSolversMoveAndShowsTheExactRe
     driver.trigger("exactEndgameAction");
 
     driver.pressComputerMove();
-    QuietHost quiet;
+    SearchObserver quiet;
     const ExactResult solved = SolveExactly(model, White, quiet, {});
     const Move played = window.game().moves().back();
     EXPECT_EQ(QPoint(played.x, played.y), QPoint(solved.x, solved.y));
@@ -104,7 +104,7 @@ TEST_F(ComputerSettingsTest, TheHintFollowsThePerfectEndgame)
     window.showGame(Game(model, Side::Black));
     window.setExactEmpties(36);
     driver.trigger("hintAction");
-    QuietHost quiet;
+    SearchObserver quiet;
     const ExactResult solved = SolveExactly(model, Black, quiet, {});
     EXPECT_TRUE(driver.statusMessage().contains(QStringLiteral("（精確 ")));
     EXPECT_TRUE(driver.statusMessage().startsWith(

@@ -9,7 +9,7 @@
 #include "board/Rules.h"
 #include "engine/BitPosition.h"
 #include "engine/ExactSolver.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongSearch.h"
@@ -107,7 +107,7 @@ void PlayGames(const PlayOptions& o)
     std::optional<strong::Weights> weights;
     if (!o.weights.empty())
         weights = strong::Weights::FromFile(o.weights);
-    QuietHost host;
+    SearchObserver host;
     AtomicFile file(o.out);
     for (int game = 0; game < o.games; ++game) {
         BoardModel model;
@@ -169,7 +169,7 @@ void LabelPositions(const LabelOptions& o)
     std::optional<strong::Weights> weights;
     if (!o.weights.empty())
         weights = strong::Weights::FromFile(o.weights);
-    QuietHost host;
+    SearchObserver host;
     AtomicFile file(o.out);
     for (const std::string& line : ReadLines(o.in)) {
         const PositionLine p = ParsePosition(line);
@@ -284,7 +284,7 @@ void PackWeights(const std::vector<std::string>& sets, const std::vector<std::st
 void MeasureCutPairs(const std::string& in, const std::string& out, const std::string& weightsPath, int maxDeep)
 {
     const strong::Weights weights = strong::Weights::FromFile(weightsPath);
-    QuietHost host;
+    SearchObserver host;
     AtomicFile file(out);
     for (const std::string& line : ReadLines(in)) {
         const PositionLine p = ParsePosition(line);
@@ -309,7 +309,7 @@ void MeasureCutPairs(const std::string& in, const std::string& out, const std::s
 void MeasureAccuracy(const std::string& in, const std::string& weightsPath, int depth)
 {
     const strong::Weights weights = weightsPath.empty() ? strong::BuiltInWeights() : strong::Weights::FromFile(weightsPath);
-    QuietHost host;
+    SearchObserver host;
     std::map<int, std::pair<double, int>> errors;  // empty cells: sum of errors, positions
     for (const std::string& line : ReadLines(in)) {
         const PositionLine p = ParsePosition(line);

@@ -15,6 +15,7 @@ sittings. For each board size, in this order:
   cuts     shallow and deep searches of a sample, and the fitted lines of the selective search
 Then the size-independent set, fitted on the labels of every size. --install copies the weights
 to data/strong-weights.bin, which the program compiles in, and writes data/strong-weights.txt.
+--measure only reports the mean error of the weights against exact results.
 
 Chunks are independent, so N processes label side by side (each on one thread).
 """
@@ -305,6 +306,51 @@ def install(run, sizes):
     run.log("installed data/strong-weights.bin")
 
 
+def measure(run, weights):
+    """Mean absolute error of the strong search at depths 0 and 4 against exact results, on fixed
+    self-play positions of 20 and 24 empty cells (one of each from each of 100 games that no
+    training step plays)."""
+    folder = os.path.join(run.work, "accuracy")
+    os.makedirs(folder, exist_ok=True)
+    games = os.path.join(folder, "games.txt")
+    if not os.path.exists(games):
+        run.tool_run("play", "--size", 8, "--games", 100, "--seed", 424242, "--depth", 3, "--random-plies", 16,
+                     "--out", games)
+    chosen = os.path.join(folder, "positions.txt")
+    if not os.path.exists(chosen):
+        picked, seen, game, before = [], set(), 0, 0
+        for line in open(games):
+            empties = line.split()[1].count(".")
+            if empties > before:  # a new game starts
+                game += 1
+            before = empties
+            if empties in (20, 24) and (game, empties) not in seen:
+                seen.add((game, empties))
+                picked.append(line)
+        with open(chosen, "w") as out:
+            out.writelines(picked)
+    parts = []
+    with open(chosen) as f:
+        lines = f.readlines()
+    tasks = []
+    for i in range(run.jobs):
+        part = os.path.join(folder, f"part{i}.txt")
+        with open(part, "w") as p:
+            p.writelines(lines[i::run.jobs])
+        parts.append(part + ".exact")
+        tasks.append((part + ".exact", ["label", "--in", part, "--exact-max", 24]))
+    run.parallel(tasks)
+    labelled = os.path.join(folder, "exact.txt")
+    with open(labelled, "w") as out:
+        for part in parts:
+            out.writelines(open(part).readlines())
+    for depth in (0, 4):
+        report = subprocess.run([run.tool, "accuracy", "--in", labelled, "--depth", str(depth), "--weights", weights],
+                                check=True, capture_output=True, text=True).stdout
+        for line in report.splitlines():
+            run.log(line)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--work", default=os.path.join(ROOT, "tools", "train", "work"))
@@ -313,8 +359,13 @@ def main():
     parser.add_argument("--hours", type=float, default=2.0)
     parser.add_argument("--sizes", default="8,6,10")
     parser.add_argument("--install", action="store_true")
+    parser.add_argument("--measure", action="store_true",
+                        help="only measure the error of the weights (work/weights.bin) against exact results")
     args = parser.parse_args()
     run = Run(args)
+    if args.measure:
+        measure(run, run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin"))
+        return
     sizes = [int(s) for s in args.sizes.split(",")]
     for size in sizes:
         train_size(run, size)
