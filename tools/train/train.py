@@ -42,7 +42,7 @@ UNITS_PER_DISC = 128
 # (empty cells a band, depth of the labelling search, share of the positions labelled), the
 # depth of the self-play search and the ridge damping of the fit.
 SIZES = {
-    8: dict(games=16000, chunk=200, exact_max=20, band=6, band_depth=8, band_share=0.4, play_depth=3),
+    8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=8, band_share=0.5, play_depth=3),
     6: dict(games=12000, chunk=400, exact_max=24, band=6, band_depth=6, band_share=0.5, play_depth=3),
     10: dict(games=3000, chunk=50, exact_max=18, band=8, band_depth=6, band_share=0.2, play_depth=2),
 }
@@ -89,7 +89,7 @@ class Run:
         return all(os.path.exists(out) for out, _ in tasks)
 
     def _task(self, out, args):
-        if self.out_of_time():
+        if self.out_of_time() or os.path.exists(out):
             return
         os.makedirs(os.path.dirname(out), exist_ok=True)
         self.tool_run(*args, "--out", out)
