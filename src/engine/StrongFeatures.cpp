@@ -101,8 +101,16 @@ FeatureLayout FeatureLayout::SizeIndependent(int size)
 FeatureLayout::FeatureLayout(int size, bool sizeIndependent, const std::vector<Pattern>& patterns)
     : size_(size), sizeIndependent_(sizeIndependent)
 {
+    std::vector<std::vector<ImageCell>> byCell(static_cast<std::size_t>(size * size));
     for (const Pattern& pattern : patterns)
-        addImages(addTable(pattern.name, PowerOfThree(static_cast<int>(pattern.cells.size()))), pattern);
+        addImages(addTable(pattern.name, PowerOfThree(static_cast<int>(pattern.cells.size()))), pattern, byCell);
+    if (images_.size() > static_cast<std::size_t>(MaxImages))
+        throw std::logic_error("more pattern images than the evaluation holds");
+    for (const std::vector<ImageCell>& cell : byCell) {
+        cellStart_.push_back(static_cast<int>(imageCells_.size()));
+        imageCells_.insert(imageCells_.end(), cell.begin(), cell.end());
+    }
+    cellStart_.push_back(static_cast<int>(imageCells_.size()));
     const int counts = CountCap + 1;
     ownMoves_ = tables_[addTable("moves", counts)].offset;
     opponentMoves_ = tables_[addTable("opponent-moves", counts)].offset;
@@ -121,8 +129,8 @@ int FeatureLayout::addTable(const std::string& name, int entries)
 
 // Adds the pattern's eight images, each once: an image whose cells come in the same order as an
 // earlier one's reads the same index and would only count that look-up twice for every position
-// alike.
-void FeatureLayout::addImages(int table, const Pattern& pattern)
+// alike. The k-th cell of an image reads as digit times 3^k.
+void FeatureLayout::addImages(int table, const Pattern& pattern, std::vector<std::vector<ImageCell>>& byCell)
 {
     std::vector<std::vector<int>> seen;
     for (int s = 0; s < 8; ++s) {
@@ -133,8 +141,13 @@ void FeatureLayout::addImages(int table, const Pattern& pattern)
         }
         if (std::find(seen.begin(), seen.end(), cells) != seen.end())
             continue;
-        images_.push_back({static_cast<int>(cells_.size()), static_cast<int>(cells.size()), tables_[table].offset});
-        cells_.insert(cells_.end(), cells.begin(), cells.end());
+        const auto image = static_cast<std::uint16_t>(images_.size());
+        images_.push_back({tables_[table].offset});
+        std::uint32_t power = 1;
+        for (const int cell : cells) {
+            byCell[static_cast<std::size_t>(cell)].push_back({image, power});
+            power *= 3;
+        }
         seen.push_back(std::move(cells));
     }
 }

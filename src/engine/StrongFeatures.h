@@ -3,6 +3,8 @@
 #include "engine/BitGeometry.h"
 #include "engine/BitPosition.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,14 +64,13 @@ public:
     template <int Words, typename F>
     void forEachFeature(const BitPosition<Words>& p, const BitGeometry<Words>& g, F&& f) const
     {
-        for (const Image& image : images_) {
-            int index = 0;
-            for (int k = image.length - 1; k >= 0; --k) {
-                const int cell = cells_[image.first + k];
-                index = index * 3 + static_cast<int>(p.own.test(cell)) + 2 * static_cast<int>(p.opponent.test(cell));
-            }
-            f(image.offset + index);
-        }
+        // Each stone adds its digit, times its cell's power of three, to the index of every image
+        // that holds the cell: fewer steps than reading every image's cells, most of them empty.
+        std::array<int, MaxImages> index{};
+        addDigits(p.own, 1, index);
+        addDigits(p.opponent, 2, index);
+        for (std::size_t i = 0; i < images_.size(); ++i)
+            f(images_[i].offset + index[i]);
         const BitBoard<Words> empty = p.empty(g);
         const BitPosition<Words> swapped{p.opponent, p.own};
         f(ownMoves_ + Capped(p.legalMoves(g).count()));
@@ -80,15 +81,32 @@ public:
         f(constant_);
     }
 
+    // The most pattern images a layout has (10 x 10 has 108).
+    static constexpr int MaxImages = 128;
+
 private:
     static constexpr int CountFeatures = 6;
 
-    // One image of a pattern: where its cells lie in cells_, and its table's first weight.
+    // One image of a pattern: its table's first weight.
     struct Image {
-        int first = 0;
-        int length = 0;
         int offset = 0;
     };
+
+    // A cell of an image: which image, and the power of three of the cell's digit there.
+    struct ImageCell {
+        std::uint16_t image = 0;
+        std::uint32_t power = 0;
+    };
+
+    template <int Words>
+    void addDigits(BitBoard<Words> stones, int digit, std::array<int, MaxImages>& index) const
+    {
+        while (stones.any()) {
+            const int cell = stones.takeFirst();
+            for (int k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k)
+                index[imageCells_[k].image] += digit * static_cast<int>(imageCells_[k].power);
+        }
+    }
 
     struct Pattern {
         std::string name;
@@ -98,7 +116,7 @@ private:
     FeatureLayout(int size, bool sizeIndependent, const std::vector<Pattern>& patterns);
 
     int addTable(const std::string& name, int entries);
-    void addImages(int table, const Pattern& pattern);
+    void addImages(int table, const Pattern& pattern, std::vector<std::vector<ImageCell>>& byCell);
 
     static int Capped(int count) { return count < CountCap ? count : CountCap; }
 
@@ -115,8 +133,11 @@ private:
     int size_;
     bool sizeIndependent_;
     std::vector<FeatureTable> tables_;
-    std::vector<int> cells_;  // the bit numbers of every image's cells, image after image
     std::vector<Image> images_;
+    // The images that hold each cell: those of cell c are imageCells_[cellStart_[c] ...
+    // cellStart_[c + 1]).
+    std::vector<int> cellStart_;
+    std::vector<ImageCell> imageCells_;
     int weightsPerStage_ = 0;
     int ownMoves_ = 0;
     int opponentMoves_ = 0;
