@@ -7,6 +7,7 @@
 #include "board/Rules.h"
 #include "engine/SearchObserver.h"
 #include "engine/Search.h"
+#include "engine/StrongSearch.h"
 #include "support/Positions.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,22 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
             EXPECT_EQ(answers[1], "search " + expected.move + ' ' + expected.eval + " 0 " + std::to_string(c.depth))
                 << c.moves;
         }
+    }
+}
+
+TEST(NBoardTest, TheStrongSearchPlaysByDefaultAndAfterSetStrengthStrong)
+{
+    BoardModel model = ParseBoardText(OthelloStart, 8);
+    PlaceStone(model, Black, 5, 4);  // f5
+    PlaceStone(model, White, 3, 5);  // d6
+    SearchObserver quiet;
+    const StrongAnswer strong = SearchStrongly(model, Black, quiet, StrongOptions{4});
+    const std::string expected = "=== " + Name(strong.x, strong.y) + '/' + Discs(strong.score / 128.0);
+    for (const std::string& setting : std::vector<std::string>{"", "set strength strong\n", Classic + "set strength strong\n",
+                                                                "set strength best\n"}) {
+        const std::vector<std::string> answers = Answers(setting + "set depth 4\nmove F5\nmove D6\ngo\n");
+        ASSERT_EQ(answers.size(), 1u) << setting;
+        EXPECT_EQ(WithoutTime(answers[0]), expected) << setting;
     }
 }
 

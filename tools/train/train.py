@@ -23,6 +23,7 @@ Chunks are independent, so N processes label side by side (each on one thread).
 import argparse
 import concurrent.futures
 import datetime
+import fcntl
 import glob
 import os
 import shutil
@@ -43,8 +44,8 @@ UNITS_PER_DISC = 128
 # depth of the self-play search and the ridge damping of the fit.
 SIZES = {
     8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=8, band_share=0.5, play_depth=3),
-    6: dict(games=12000, chunk=400, exact_max=24, band=6, band_depth=6, band_share=0.5, play_depth=3),
-    10: dict(games=3000, chunk=50, exact_max=18, band=8, band_depth=6, band_share=0.2, play_depth=2),
+    6: dict(games=12000, chunk=400, exact_max=18, band=6, band_depth=8, band_share=0.5, play_depth=3),
+    10: dict(games=3000, chunk=50, exact_max=18, band=8, band_depth=8, band_share=0.2, play_depth=2),
 }
 DAMP = 3.0
 
@@ -210,8 +211,11 @@ def fit_size_independent(run):
 
 
 def pack(run, args):
-    base = run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin")
-    run.tool_run("pack", "--base", base, *args, "--out", run.weights)
+    # Runs for several sizes may share the work folder: one packs at a time, each onto the last.
+    with open(os.path.join(run.work, "weights.lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        base = run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin")
+        run.tool_run("pack", "--base", base, *args, "--out", run.weights)
 
 
 def cuts(run, size):
