@@ -117,15 +117,7 @@ private:
     {
         RootResult best{-Infinity, rootMoves.front()};
         for (std::size_t i = 0; i < rootMoves.size(); ++i) {
-            const Position next = root.play(g_, rootMoves[i]);
-            int score = 0;
-            if (i == 0) {
-                score = -search(next, depth - 1, -beta, -alpha);
-            } else {
-                score = -search(next, depth - 1, -alpha - 1, -alpha);
-                if (score > alpha && score < beta)
-                    score = -search(next, depth - 1, -beta, -alpha);
-            }
+            const int score = scoreOfMove(root.play(g_, rootMoves[i]), depth, alpha, beta, i == 0);
             if (stopped_)
                 return best;
             if (score > best.score) {
@@ -141,6 +133,19 @@ private:
     }
 
     int evaluate(const Position& p) const { return evaluator_.evaluate(p, g_); }
+
+    // The score of a move for its mover, from the position it leaves, by principal variation
+    // search: the first move with the whole window, the others with a null window first and the
+    // whole window only when they beat alpha.
+    int scoreOfMove(const Position& next, int depth, int alpha, int beta, bool first)
+    {
+        if (first)
+            return -search(next, depth - 1, -beta, -alpha);
+        const int score = -search(next, depth - 1, -alpha - 1, -alpha);
+        if (score > alpha && score < beta)
+            return -search(next, depth - 1, -beta, -alpha);
+        return score;
+    }
 
     // The final score when neither side can move: the empty cells go to the winner.
     int finalScore(const Position& p) const
@@ -186,15 +191,7 @@ private:
         int bestMove = -1;
         const int originalAlpha = alpha;
         for (int i = 0; i < order.size; ++i) {
-            const Position next = p.play(g_, order.cells[i]);
-            int score = 0;
-            if (i == 0) {
-                score = -search(next, depth - 1, -beta, -alpha);
-            } else {
-                score = -search(next, depth - 1, -alpha - 1, -alpha);
-                if (score > alpha && score < beta)
-                    score = -search(next, depth - 1, -beta, -alpha);
-            }
+            const int score = scoreOfMove(p.play(g_, order.cells[i]), depth, alpha, beta, i == 0);
             if (stopped_)
                 return 0;
             if (score > best) {
