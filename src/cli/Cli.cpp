@@ -10,11 +10,13 @@
 #include "engine/FullWidthSearch.h"
 #include "engine/Search.h"
 #include "engine/SearchLimits.h"
+#include "engine/StrongEvaluation.h"
 #include "engine/TrialCounter.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -37,7 +39,12 @@ constexpr const char* ScoreHelp =
     "2276 either way. '-99999 -1 -1' (Black to move) and '99999 -1 -1' (White to move) mean the "
     "computer has no move to play and passes: the side has no legal move, or none of its moves counts. "
     "A move counts when it fills the board, when the depth ends with it, or when the opponent has a "
-    "counted reply; so a move after which the opponent must pass does not count.";
+    "counted reply; so a move after which the opponent must pass does not count. With --strength strong "
+    "SCORE is the strong evaluation's expected final disc difference from Black's side, with two "
+    "decimals (-3.50: White ends about three and a half discs ahead), and X Y is -1 -1 only when the "
+    "side to move has no legal move.";
+
+Strength ReadStrength(const std::string& name) { return name == "strong" ? Strength::Strong : Strength::Classic; }
 
 // A game of a file, from --game and --game-number.
 struct GameChoice {
@@ -53,6 +60,7 @@ struct PositionOptions {
     std::string colour;
     std::string board;
     int threads = 0;
+    std::string strength = "classic";
 };
 
 struct Position {
@@ -110,6 +118,21 @@ void AddThreadsOption(CLI::App& command, int& threads)
         ->check(CLI::Range(0, MaxThreads));
 }
 
+CLI::Option* AddStrengthOption(CLI::App& command, std::string& strength, const std::string& help)
+{
+    return command.add_option("--strength", strength, help)
+        ->check(CLI::IsMember({"classic", "strong"}))
+        ->type_name("classic|strong");
+}
+
+// A strong score from Black's side, in discs with two decimals.
+std::string StrongDiscs(int units)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(units) / strong::UnitsPerDisc);
+    return text;
+}
+
 Position GamePosition(const GameChoice& choice)
 {
     const Game game = ReadGgfFile(choice.file, static_cast<std::size_t>(choice.number - 1)).game;
@@ -141,9 +164,16 @@ void Analyze(const PositionOptions& options, bool reference, double seconds, std
         out << score << ' ' << x << ' ' << y << '\n';
         return;
     }
-    const SearchResult result =
-        Search(position.model, quiet, position.colour, SearchLimits{options.depth, seconds, options.threads});
-    out << result.score << ' ' << result.x << ' ' << result.y;
+    const Strength strength = ReadStrength(options.strength);
+    if (strength == Strength::Strong && !BitRulesApply(position.model, position.colour))
+        throw std::invalid_argument("--strength strong takes boards of B, W and empty cells only");
+    const SearchResult result = Search(position.model, quiet, position.colour,
+                                       SearchLimits{options.depth, seconds, options.threads, strength});
+    if (strength == Strength::Strong)
+        out << StrongDiscs(result.score);
+    else
+        out << result.score;
+    out << ' ' << result.x << ' ' << result.y;
     if (seconds > 0)
         out << ' ' << result.depth;
     out << '\n';
@@ -219,6 +249,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     AddPositionOptions(*analyze, analyzeOptions);
     CLI::Option* depth = AddDepthOption(*analyze, analyzeOptions, false);
     AddThreadsOption(*analyze, analyzeOptions.threads);
+    CLI::Option* strength = AddStrengthOption(*analyze, analyzeOptions.strength,
+                                              "classic (the default): the weighted stone count and its exact "
+                                              "search; strong: the learned evaluation and its search (SCORE in discs)");
     double seconds = 0;
     CLI::Option* time = analyze->add_option("--time", seconds,
                                             "think for about this many seconds instead of to a fixed depth: "
@@ -233,7 +266,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         ->add_flag("--reference", reference,
                    "search with the plain full-width search, which defines the result, instead of "
                    "the fast engine; both print the same line")
-        ->excludes(time);
+        ->excludes(time)
+        ->excludes(strength);
 
     PositionOptions countOptions;
     CLI::App* count = app.add_subcommand(
@@ -254,6 +288,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     solve->add_flag("--wld", solveOptions.winLossDraw,
                     "prove only win, draw or loss: SCORE is then 1, 0 or -1; faster");
     AddThreadsOption(*solve, solveOptions.threads);
+    std::string solveStrength = "classic";
+    AddStrengthOption(*solve, solveStrength,
+                      "strong: order the moves far from the end by the strong evaluation too (the same "
+                      "result, found sooner); classic, the default: by the replies they leave alone");
 
     GameChoice shown;
     CLI::App* show = app.add_subcommand(
@@ -281,8 +319,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             Analyze(analyzeOptions, reference, seconds, out);
         else if (count->parsed())
             Count(countOptions, out);
-        else if (solve->parsed())
+        else if (solve->parsed()) {
+            solveOptions.strongOrdering = ReadStrength(solveStrength) == Strength::Strong;
             Solve(solvePosition, solveOptions, out);
+        }
         else if (show->parsed())
             Show(shown, out);
         else if (list->parsed())

@@ -9,6 +9,8 @@
 #include "engine/Evaluate.h"
 #include "engine/ExactSolver.h"
 #include "engine/Search.h"
+#include "engine/StrongEvaluation.h"
+#include "engine/StrongSearch.h"
 #include "engine/SearchLimits.h"
 
 #include <algorithm>
@@ -138,12 +140,13 @@ private:
 };
 
 // A move with its value from the mover's view: the final disc difference when the solver worked it
-// out, else the search's weighted score.
+// out, else the search's score, a weighted stone count or the strong evaluation's units.
 struct JudgedMove {
     int x = -1;
     int y = -1;
     int value = 0;
     bool exact = false;
+    Strength strength = Strength::Classic;
     // The search reached a result for it: a move after which the opponent must pass, on a board not
     // yet full, has none but its evaluation.
     bool counted = true;
@@ -165,7 +168,8 @@ std::string FormatDiscs(const JudgedMove& move)
 {
     if (move.exact)
         return std::to_string(move.value);
-    const double discs = std::clamp(move.value / static_cast<double>(StoneWorth), -MaxDiscs, MaxDiscs);
+    const double unitsPerDisc = move.strength == Strength::Strong ? strong::UnitsPerDisc : StoneWorth;
+    const double discs = std::clamp(move.value / unitsPerDisc, -MaxDiscs, MaxDiscs);
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", discs);
     return text;
@@ -199,8 +203,8 @@ class Judge {
 public:
     // The search goes no deeper than MaxSearchDepth; the solver takes over from `depth` empty
     // cells on.
-    Judge(int depth, NBoardObserver& observer)
-        : depth_(depth), searchDepth_(std::min(depth, MaxSearchDepth)), observer_(observer)
+    Judge(int depth, Strength strength, NBoardObserver& observer)
+        : depth_(depth), searchDepth_(std::min(depth, MaxSearchDepth)), strength_(strength), observer_(observer)
     {
     }
 
@@ -213,17 +217,17 @@ public:
     std::optional<JudgedMove> choose(const BoardModel& model, char colour)
     {
         if (solves(model)) {
-            const ExactResult result = SolveExactly(model, colour, observer_, SolveOptions{});
+            const ExactResult result = SolveExactly(model, colour, observer_, solveOptions());
             if (result.stopped)
                 return std::nullopt;
             return JudgedMove{result.x, result.y, result.score, true};
         }
         BoardModel scratch = model;
         const ComputerChoice choice =
-            ChooseComputerMove(scratch, observer_, colour, ComputerSettings{.depth = searchDepth_});
+            ChooseComputerMove(scratch, observer_, colour, ComputerSettings{.depth = searchDepth_, .strength = strength_});
         if (observer_.stopRequested())
             return std::nullopt;
-        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false};
+        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false, strength_};
     }
 
     // Every legal move of `colour` with its own value, best first; among equals, and among the moves
@@ -248,9 +252,12 @@ public:
     }
 
 private:
+    // Every core; the strong setting orders the solver's moves by its evaluation too.
+    SolveOptions solveOptions() const { return {false, 0, strength_ == Strength::Strong}; }
+
     JudgedMove solvedMove(const BoardModel& after, char colour, int x, int y)
     {
-        const ExactResult reply = SolveExactly(after, Opponent(colour), observer_, SolveOptions{});
+        const ExactResult reply = SolveExactly(after, Opponent(colour), observer_, solveOptions());
         return {x, y, -reply.score, true};
     }
 
@@ -259,6 +266,10 @@ private:
     JudgedMove searchedMove(BoardModel& after, char colour, int x, int y)
     {
         const int depth = searchDepth_;
+        if (strength_ == Strength::Strong) {
+            const StrongAnswer reply = SearchStrongly(after, Opponent(colour), observer_, StrongOptions{std::max(depth - 1, 0)});
+            return {x, y, -reply.score, false, Strength::Strong};
+        }
         int score = Evaluate(after);
         bool counted = true;
         if (depth > 0 && BoardResult(after) == Undecided) {
@@ -269,11 +280,12 @@ private:
             if (counted)
                 score = reply;
         }
-        return {x, y, MoverScore(score, colour), false, counted};
+        return {x, y, MoverScore(score, colour), false, Strength::Classic, counted};
     }
 
     int depth_;
     int searchDepth_;
+    Strength strength_;
     NBoardObserver& observer_;
 };
 
@@ -326,6 +338,11 @@ private:
             words >> value;
             if (const std::optional<int> depth = ReadNumber(value); depth && *depth >= 0)
                 depth_ = std::min(*depth, MaxDepth);
+        } else if (what == "strength") {
+            std::string value;
+            words >> value;
+            if (value == "classic" || value == "strong")
+                strength_ = value == "strong" ? Strength::Strong : Strength::Classic;
         } else if (what == "game") {
             std::string record;
             std::getline(words >> std::ws, record);
@@ -372,7 +389,7 @@ private:
             return;
         }
         NBoardObserver observer(queue_);
-        const std::optional<JudgedMove> move = Judge(depth_, observer).choose(game_.board(), colour);
+        const std::optional<JudgedMove> move = Judge(depth_, strength_, observer).choose(game_.board(), colour);
         if (move)
             say("=== " + MoveName(move->x, move->y) + '/' + FormatDiscs(*move) + '/' +
                 FormatSeconds(std::chrono::steady_clock::now() - start));
@@ -387,7 +404,7 @@ private:
             return;
         work([this, count] {
             NBoardObserver observer(queue_);
-            Judge judge(depth_, observer);
+            Judge judge(depth_, strength_, observer);
             const std::optional<std::vector<JudgedMove>> moves = judge.rank(game_.board(), Colour(game_.sideToMove()));
             if (!moves)
                 return;
@@ -404,7 +421,7 @@ private:
     void analyze()
     {
         NBoardObserver observer(queue_);
-        Judge judge(depth_, observer);
+        Judge judge(depth_, strength_, observer);
         for (int count = game_.current(); count >= 0; --count) {
             const BoardModel& position = game_.positionAfter(count);
             const char colour = Colour(game_.sideToMoveAfter(count));
@@ -439,6 +456,8 @@ private:
     CommandQueue& queue_;
     Game game_ = ReadGgf(OthelloStart).game;
     int depth_ = DefaultDepth;
+    // Front ends want the strongest play; "set strength classic" brings back the weighted count.
+    Strength strength_ = Strength::Strong;
 };
 
 }  // namespace

@@ -17,9 +17,11 @@ bool SolvesExactly(const BoardModel& model, char colour, const ComputerSettings&
     return settings.exactEmpties > 0 && EmptyCells(model) <= settings.exactEmpties && BitRulesApply(model, colour);
 }
 
-ComputerChoice ExactChoice(const BoardModel& model, SearchObserver& observer, char colour, int threads)
+ComputerChoice ExactChoice(const BoardModel& model, SearchObserver& observer, char colour,
+                           const ComputerSettings& settings)
 {
-    const ExactResult result = SolveExactly(model, colour, observer, SolveOptions{false, threads});
+    const ExactResult result = SolveExactly(model, colour, observer,
+                                            SolveOptions{false, settings.threads, settings.strength == Strength::Strong});
     const int blacksView = colour == Black ? result.score : -result.score;
     return {MoveScore::Exact(blacksView), result.x, result.y, false};
 }
@@ -38,11 +40,12 @@ ComputerChoice ChooseComputerMove(BoardModel& model, SearchObserver& observer, c
                                   const ComputerSettings& settings)
 {
     if (SolvesExactly(model, colour, settings))
-        return ExactChoice(model, observer, colour, settings.threads);
-    ComputerChoice choice = SearchChoice(model, observer, colour,
-                                         SearchLimits{settings.depth, settings.secondsPerMove, settings.threads});
+        return ExactChoice(model, observer, colour, settings);
+    ComputerChoice choice = SearchChoice(
+        model, observer, colour,
+        SearchLimits{settings.depth, settings.secondsPerMove, settings.threads, settings.strength});
     if (!choice.chosen() && !observer.stopRequested() && HasLegalMove(model, colour)) {
-        choice = SearchChoice(model, observer, colour, SearchLimits{0, 0, settings.threads});
+        choice = SearchChoice(model, observer, colour, SearchLimits{0, 0, settings.threads, settings.strength});
         choice.shallow = true;
     }
     return choice;

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/MoveScore.h"
+#include "engine/SearchLimits.h"
 #include "engine/SearchObserver.h"
 
 namespace reversi {
@@ -19,6 +20,8 @@ struct ComputerSettings {
     // From this many empty cells on (1 and more), the computer plays the exact solver's best move;
     // 0: never.
     int exactEmpties = 0;
+    // The evaluation and search the computer plays with.
+    Strength strength = Strength::Classic;
 
     friend bool operator==(const ComputerSettings&, const ComputerSettings&) = default;
 };

@@ -7,6 +7,7 @@
 #include "engine/ObserverPoll.h"
 #include "engine/MoveList.h"
 #include "engine/SolverTable.h"
+#include "engine/StrongEvaluation.h"
 
 #include <algorithm>
 #include <array>
@@ -106,8 +107,9 @@ private:
 // thread's search (the observer asked to stop, or the root's search has the answer).
 template <int Words>
 struct SolveShared {
-    SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads)
-        : geometry(g), table(t), parallel(manyThreads)
+    SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads,
+                const strong::Evaluator* strongOrdering = nullptr)
+        : geometry(g), table(t), parallel(manyThreads), evaluator(strongOrdering)
     {
     }
 
@@ -116,6 +118,7 @@ struct SolveShared {
     SplitPoints<Words> splitPoints;
     std::atomic<bool> abort{false};
     const bool parallel;  // more than one thread: offer split points
+    const strong::Evaluator* const evaluator;  // orders the moves far from the end, or none
 };
 
 // The root's answer: score from the side to move and its cell, -1 for none.
@@ -657,6 +660,11 @@ private:
 
     static constexpr int FirstKey = 1 << 30;
     static constexpr int PotentialWeight = 4;
+    // With the strong ordering, from this many empty cells on the strong evaluation of the
+    // position a move leaves joins its key, a disc of it counting as much as EvaluationWeight / 16
+    // replies: nearer the end the evaluation costs more than the positions it saves.
+    static constexpr int StrongOrderingMin = 14;
+    static constexpr int EvaluationWeight = 16;
 
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
     // (corners counting twice) and how few empty cells lie beside the mover's stones, with moves
@@ -682,6 +690,8 @@ private:
                 key = -16 * (replies.count() + (replies & corners_).count());
                 if constexpr (EightByEight)
                     key -= PotentialWeight * std::popcount(eight_by_eight::EmptyNeighbours(next.opponent.words[0], next.own.words[0] | next.opponent.words[0]));
+                if (s_.evaluator && empties >= StrongOrderingMin)
+                    key -= s_.evaluator->evaluate(next, g_) * EvaluationWeight / strong::UnitsPerDisc;
             }
             if (odd.test(cell))
                 key += 4;

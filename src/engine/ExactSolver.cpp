@@ -5,6 +5,7 @@
 #include "engine/Progress.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -80,7 +81,10 @@ private:
         const int empties = root.empty(geometry_).count();
         SolverTable<Words> table(TableEntriesFor(empties), ExactSolverTableBytes);
         const int threads = ThreadCount(options_, empties);
-        SolveShared<Words> shared(geometry_, table, threads > 1);
+        std::optional<strong::Evaluator> evaluator;
+        if (options_.strongOrdering)
+            evaluator.emplace(strong::BuiltInWeights(), geometry_.size);
+        SolveShared<Words> shared(geometry_, table, threads > 1, evaluator ? &*evaluator : nullptr);
 
         std::vector<std::int64_t> helperNodes(threads - 1);
         std::vector<std::jthread> helpers;

@@ -10,6 +10,9 @@ namespace reversi {
 struct SolveOptions {
     bool winLossDraw = false;  // prove only win/draw/loss: score is then 1, 0 or -1
     int threads = 0;           // 0: every core the machine has
+    // Far from the end, order the moves by the strong evaluation of the positions they leave as
+    // well; the result is the same, the positions searched fewer.
+    bool strongOrdering = false;
 };
 
 struct ExactResult {

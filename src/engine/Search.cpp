@@ -3,8 +3,10 @@
 #include "engine/AlphaBetaSearch.h"
 #include "engine/BitPosition.h"
 #include "engine/FullWidthSearch.h"
+#include "engine/StrongSearch.h"
 #include "engine/TimedSearch.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace reversi {
@@ -30,10 +32,21 @@ SearchResult FullWidthByTime(BoardModel& model, SearchObserver& observer, char c
     });
 }
 
+// The strong search's answer as the classic one reports it: from Black's side, with the depth
+// completed. A side without a move keeps the score of its position.
+SearchResult StrongResult(const BoardModel& model, SearchObserver& observer, char colour, const SearchLimits& limits)
+{
+    const int depth = limits.seconds > 0 ? MaxSearchDepth : std::max(limits.depth, 1);
+    const StrongAnswer answer = SearchStrongly(model, colour, observer, StrongOptions{depth, limits.seconds});
+    return {colour == White ? -answer.score : answer.score, answer.x, answer.y, answer.depth};
+}
+
 }  // namespace
 
 SearchResult Search(BoardModel& model, SearchObserver& observer, char colour, const SearchLimits& limits)
 {
+    if (limits.strength == Strength::Strong && BitRulesApply(model, colour))
+        return StrongResult(model, observer, colour, limits);
     // The full-width search stays in charge wherever the trial positions are to be drawn, and
     // wherever the bit boards would not follow the rules to the letter.
     if (observer.traceOn() || !BitRulesApply(model, colour)) {

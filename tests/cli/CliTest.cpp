@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,14 @@ TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
         {{"analyze", "--size", "4", "--time", "0", "--colour", "B", "--board", "................"}, "--time"},
         {{"count", "--size", "4", "--depth", "1", "--threads", "-1", "--colour", "B", "--board", "................"},
          "--threads"},
+        {{"analyze", "--size", "4", "--depth", "1", "--strength", "best", "--colour", "B", "--board", "................"},
+         "--strength"},
+        {{"analyze", "--reference", "--strength", "strong", "--size", "4", "--depth", "1", "--colour", "B", "--board",
+          "................"},
+         "--strength excludes --reference"},
+        {{"analyze", "--strength", "strong", "--size", "6", "--depth", "2", "--colour", "B", "--board",
+          "....../....../..BW.Q/..WB../....../......"},
+         "B, W and empty"},
         {{"analyse"}, "analyse"},
         {{}, "name a command"},
         {{"show"}, "--game is required"},
@@ -135,6 +145,28 @@ TEST(CliTest, ThreadsGiveTheSameLineAndTimePrintsTheDepthReachedWithItsLine)
     for (const char* threads : {"1", "2", "5"})
         EXPECT_EQ(Analyze8({"--depth", depth, "--threads", threads}).out, line) << threads;
     EXPECT_EQ(Analyze8({"--depth", "3", "--threads", "1"}).out, Analyze8({"--depth", "3", "--reference"}).out);
+}
+
+TEST(CliTest, TheStrongStrengthPrintsDiscsWithTwoDecimalsAndALegalMove)
+{
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--depth", "4"}, std::vector<std::string>{"--time", "0.05"}}) {
+        std::vector<std::string> strong = options;
+        strong.insert(strong.end(), {"--strength", "strong"});
+        const CliRun run = Analyze8(strong);
+        ASSERT_EQ(run.code, 0) << run.err;
+        std::istringstream words(run.out);
+        std::string score;
+        int x = -1;
+        int y = -1;
+        words >> score >> x >> y;
+        EXPECT_EQ(score.size() - score.find('.'), 3u) << run.out;
+        // White's legal moves on the Othello start: c5, d6, e3 and f4.
+        const std::pair<int, int> legal[] = {{2, 4}, {3, 5}, {4, 2}, {5, 3}};
+        EXPECT_NE(std::find(std::begin(legal), std::end(legal), std::pair(x, y)), std::end(legal)) << run.out;
+    }
+    // Classic stays the default, line for line.
+    EXPECT_EQ(Analyze8({"--depth", "4", "--strength", "classic"}).out, Analyze8({"--depth", "4"}).out);
 }
 
 TEST(CliTest, HelpDocumentsTheCommands)
@@ -185,6 +217,7 @@ TEST(CliTest, SolvePrintsExactScoreMoveAndNodes)
         {{"solve", "--size", "4", "--colour", "W", "--board", OneEmpty4, "--wld", "--threads", "2"}, "-1 -1 -1"},
         // Neither side can move: the empty cell goes to White, who leads by 15 - 0.
         {{"solve", "--size", "4", "--colour", "B", "--board", ".WWW/WWWW/WWWW/WWWW"}, "-16 -1 -1"},
+        {{"solve", "--size", "4", "--colour", "B", "--board", OneEmpty4, "--strength", "strong"}, "16 0 0"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunWith(c.args);
