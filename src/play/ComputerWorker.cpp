@@ -1,125 +1,156 @@
 #include "play/ComputerWorker.h"
 
-#include <mutex>
-#include <optional>
-
 namespace reversi {
 
-// One choice: the observer its search reports to, on the searching thread. What it reports goes
-// to the worker's thread as queued calls, which the worker drops once the job is no longer its
-// current one.
+// One choice, and the observer its search reports to on the searching thread.
 class ComputerWorker::Job final : public SearchObserver {
 public:
-    Job(ComputerWorker& worker, int id, std::shared_ptr<const LiveSettings> live)
-        : worker_(worker), id_(id), live_(std::move(live))
+    Job(ComputerWorker& worker, int id, const BoardModel& model, char colour, const ComputerSettings& settings,
+        std::shared_ptr<const LiveSettings> live)
+        : id(id), worker_(worker), model_(model), colour_(colour), settings_(settings), live_(std::move(live))
     {
     }
 
-    int id() const { return id_; }
+    ComputerChoice run()
+    {
+        BoardModel scratch = model_;
+        return ChooseComputerMove(scratch, *this, colour_, settings_);
+    }
     void requestStop() { stop_ = true; }
 
     int depthSetting() override { return live_->depth.load(std::memory_order_relaxed); }
     bool traceOn() override { return live_->trace.load(std::memory_order_relaxed); }
-    void showProgress(int percent) override
-    {
-        post([percent](ComputerWorker& worker) { emit worker.progressed(percent); });
-    }
-    void showSearchDepth(int depth) override
-    {
-        post([depth](ComputerWorker& worker) { emit worker.searchDepthReached(depth); });
-    }
-    void showTrial(const BoardModel& model) override
-    {
-        {
-            const std::scoped_lock lock(trialMutex_);
-            latestTrial_ = model;
-        }
-        if (!trialPosted_.exchange(true))
-            post([id = id_](ComputerWorker& worker) { worker.showLatestTrial(id); });
-    }
+    void showProgress(int percent) override { worker_.post(id, Progress{percent}); }
+    void showSearchDepth(int depth) override { worker_.post(id, Depth{depth}); }
+    void showTrial(const BoardModel& model) override { worker_.offerTrial(id, model); }
     bool stopRequested() override { return stop_.load(std::memory_order_relaxed); }
 
-    // The last trial position shown since the last call, if any.
-    std::optional<BoardModel> takeTrial()
-    {
-        const std::scoped_lock lock(trialMutex_);
-        trialPosted_ = false;
-        return std::exchange(latestTrial_, std::nullopt);
-    }
-
-    // Runs `report` on the worker's thread, unless the job has been replaced or stopped by then.
-    template <typename Report>
-    void post(Report report)
-    {
-        QMetaObject::invokeMethod(
-            &worker_,
-            [worker = &worker_, id = id_, report] {
-                if (worker->job_ && worker->job_->id() == id && !worker->job_->stopRequested())
-                    report(*worker);
-            },
-            Qt::QueuedConnection);
-    }
+    const int id;
 
 private:
     ComputerWorker& worker_;
-    const int id_;
+    const BoardModel model_;
+    const char colour_;
+    const ComputerSettings settings_;
     const std::shared_ptr<const LiveSettings> live_;
     std::atomic<bool> stop_ = false;
-    std::mutex trialMutex_;
-    std::optional<BoardModel> latestTrial_;
-    std::atomic<bool> trialPosted_ = false;
 };
 
 ComputerWorker::ComputerWorker(std::shared_ptr<const LiveSettings> live, QObject* parent)
-    : QObject(parent), live_(std::move(live)), runner_(new QObject)
+    : QObject(parent), live_(std::move(live))
 {
-    thread_.setObjectName(QStringLiteral("computer"));
-    runner_->moveToThread(&thread_);
-    thread_.start();
+    thread_ = std::jthread([this](std::stop_token stop) { work(stop); });
 }
 
 ComputerWorker::~ComputerWorker()
 {
     stop();
-    thread_.quit();
-    thread_.wait();
-    delete runner_;
+    thread_.request_stop();
+    thread_.join();
 }
 
 void ComputerWorker::choose(const BoardModel& model, char colour, const ComputerSettings& settings)
 {
     stop();
-    job_ = std::make_shared<Job>(*this, ++jobs_, live_);
+    auto job = std::make_shared<Job>(*this, ++jobs_, model, colour, settings, live_);
+    current_ = job->id;
     running_ = true;
-    QMetaObject::invokeMethod(
-        runner_,
-        [job = job_, model, colour, settings] {
-            BoardModel scratch = model;
-            const ComputerChoice choice = ChooseComputerMove(scratch, *job, colour, settings);
-            job->post([id = job->id(), choice](ComputerWorker& worker) { worker.finish(id, choice); });
-        },
-        Qt::QueuedConnection);
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_ = std::move(job);
+    }
+    wake_.notify_one();
 }
 
 void ComputerWorker::stop()
 {
-    if (job_)
-        job_->requestStop();
+    {
+        const std::scoped_lock lock(mutex_);
+        if (searching_)
+            searching_->requestStop();
+        waiting_.reset();
+    }
+    current_ = 0;
     running_ = false;
 }
 
-void ComputerWorker::showLatestTrial(int job)
+// The searching thread: takes up one job after another until the worker goes.
+void ComputerWorker::work(std::stop_token stop)
 {
-    if (const std::optional<BoardModel> trial = job_->takeTrial(); trial && job_->id() == job)
-        emit trialShown(*trial);
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [this] { return waiting_ != nullptr; }))
+                return;
+            job = searching_ = std::exchange(waiting_, nullptr);
+        }
+        const ComputerChoice choice = job->run();
+        if (!job->stopRequested())
+            post(job->id, Chosen{choice});
+        const std::scoped_lock lock(mutex_);
+        searching_.reset();
+    }
 }
 
-void ComputerWorker::finish(int job, const ComputerChoice& choice)
+void ComputerWorker::post(int job, Report report)
 {
-    if (job != job_->id())
-        return;
-    running_ = false;
-    emit chosen(choice);
+    bool first = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        reports_.push_back({job, std::move(report)});
+        first = !std::exchange(deliveryPosted_, true);
+    }
+    if (first)
+        QMetaObject::invokeMethod(this, &ComputerWorker::deliverReports, Qt::QueuedConnection);
+}
+
+// Keeps the last trial position only, with one report waiting for it at most.
+void ComputerWorker::offerTrial(int job, const BoardModel& model)
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        const bool waiting = latestTrial_.has_value();
+        latestTrial_.emplace(job, model);
+        if (waiting)
+            return;
+    }
+    post(job, Trial{});
+}
+
+void ComputerWorker::deliverReports()
+{
+    std::deque<Posted> reports;
+    {
+        const std::scoped_lock lock(mutex_);
+        deliveryPosted_ = false;
+        reports.swap(reports_);
+    }
+    // A receiver may start another choice or stop this one: the reports of a job no longer
+    // current are dropped as they come.
+    for (const Posted& posted : reports)
+        if (posted.job == current_)
+            deliver(posted.report);
+}
+
+void ComputerWorker::deliver(const Report& report)
+{
+    if (const auto* progress = std::get_if<Progress>(&report)) {
+        emit progressed(progress->percent);
+    } else if (const auto* depth = std::get_if<Depth>(&report)) {
+        emit searchDepthReached(depth->depth);
+    } else if (std::holds_alternative<Trial>(report)) {
+        std::optional<std::pair<int, BoardModel>> trial;
+        {
+            const std::scoped_lock lock(mutex_);
+            trial = std::exchange(latestTrial_, std::nullopt);
+        }
+        if (trial && trial->first == current_)
+            emit trialShown(trial->second);
+    } else {
+        running_ = false;
+        emit chosen(std::get<Chosen>(report).choice);
+    }
 }
 
 }  // namespace reversi
