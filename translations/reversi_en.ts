@@ -335,6 +335,14 @@
         <source>請等對方下子</source>
         <translation>Please wait for the partner&apos;s move</translation>
     </message>
+    <message>
+        <source>雙方都不能下，這一局結束：%1</source>
+        <translation>Neither side can move: the game is over. %1</translation>
+    </message>
+    <message>
+        <source>%1沒有可下的位置：請按 PASS。</source>
+        <translation>%1 has no legal move: press PASS.</translation>
+    </message>
 </context>
 <context>
     <name>reversi::MainWindow</name>

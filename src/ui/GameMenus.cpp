@@ -94,7 +94,7 @@ void GameMenus::update(const GamePlay& play)
         action->setEnabled(idle);
     undo->setEnabled(undoable && play.game().canGoBack());
     redo->setEnabled(undoable && play.game().canGoForward());
-    hint->setEnabled(idle && board.BoardSize > 0 && BoardResult(board) == Undecided);
+    hint->setEnabled(idle && board.BoardSize > 0 && !play.gameOver());
     personPlays->setEnabled(!play.matchInProgress());
 }
 

@@ -405,8 +405,11 @@ void MainWindow::onPointChanged()
     updateActions();
 }
 
+// The controls the move greys would push the focus on to the next control that is not greyed (the
+// depth box), where the game's keys would act on the box: it goes back once the move has ended.
 void MainWindow::onMoveStarted()
 {
+    focusBeforeMove_ = focusWidget();
     boardView_->setCursor(Qt::BusyCursor);
     updateActions();
 }
@@ -416,6 +419,8 @@ void MainWindow::onMoveEnded()
     boardView_->unsetCursor();
     paintBoard();
     updateActions();
+    if (focusBeforeMove_ && focusBeforeMove_->isEnabled())
+        focusBeforeMove_->setFocus(Qt::OtherFocusReason);
 }
 
 // The board as the game holds it. The marks a person asked for are painted only while no move

@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -142,6 +143,8 @@ private:
     std::unique_ptr<GameMenus> menus_;
     GameFileCommands* files_;
 
+    // Where the keyboard focus stood when the running move began; it goes back there after.
+    QPointer<QWidget> focusBeforeMove_;
     bool shown_ = false;
 };
 
