@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>棋譜(&amp;R)</source>
-        <translation>Move &amp;list</translation>
+        <translation>M&amp;ove list</translation>
     </message>
     <message>
         <source>說明(&amp;H)</source>

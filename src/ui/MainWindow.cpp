@@ -5,6 +5,7 @@
 #include "play/NetworkMatch.h"
 #include "ui/Big5.h"
 #include "ui/BoardDrawing.h"
+#include "ui/BoardPanel.h"
 #include "ui/BoardView.h"
 #include "ui/ClampingSpinBox.h"
 #include "ui/GameFileCommands.h"
@@ -18,6 +19,7 @@
 #include "ui/ScoreText.h"
 #include "ui/Settings.h"
 #include "ui/StatusCaption.h"
+#include "ui/Translations.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +30,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace reversi {
 
@@ -61,7 +64,10 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
 {
     setWindowTitle(caption_->text());
     setWindowIcon(QIcon(QStringLiteral(":/icons/reversi.svg")));
-    setFont(WindowFont());
+    // The window's own font is the one its Chinese texts were laid out in; in another language the
+    // desktop's interface font reads better.
+    if (Translations::current() == Language::Chinese)
+        setFont(WindowFont());
     play_->setFlashPause(platform.flashPauseMs());
     play_->setDepth(Settings::DefaultDepth);
     createControls();
@@ -73,6 +79,8 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
     followGamePlay();
     loadSettings();
     updateActions();
+    // The size it opens with, with or without a window manager to give it one.
+    resize(sizeHint());
 }
 
 MainWindow::~MainWindow() = default;
@@ -81,31 +89,37 @@ const Game& MainWindow::game() const { return play_->game(); }
 
 bool MainWindow::moveRunning() const { return play_->moveRunning(); }
 
+// The controls stand in the column beside the board at the places they have always had in the
+// window's panel, less the column's left edge there.
 void MainWindow::createControls()
 {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panel"));
-    panel->setFixedSize(PanelSize);
-    setCentralWidget(panel);
-
-    boardView_ = Place(new BoardView(panel, PictureSize), "boardView", {{10, 10}, PictureSize});
-    boardSizeLabel_ = MakeLabel(panel, "boardSizeLabel", tr("遊戲格數"), {530, 10, 48, 12});
-    boardSizeBox_ = Place(new ClampingSpinBox(MinBoardSize, MaxBoardSize, Settings::DefaultBoardSize, panel),
-                          "boardSizeBox", {600, 10, 81, 21});
-    newBoardButton_ = MakeButton(panel, "newBoardButton", tr("產生空白盤面"), 530, 50, 151);
-    sideLabel_ = MakeLabel(panel, "sideLabel", tr("走方"), {530, 90, 24, 12});
-    sideBox_ = Place(new QComboBox(panel), "sideBox", {600, 90, 81, 20});
+    auto* column = new QWidget;
+    const auto at = [](int left, int top, int width, int height) {
+        return QRect(left - BoardPanel::ColumnLeft, top, width, height);
+    };
+    boardSizeLabel_ = MakeLabel(column, "boardSizeLabel", tr("遊戲格數"), at(530, 10, 48, 12));
+    boardSizeBox_ = Place(new ClampingSpinBox(MinBoardSize, MaxBoardSize, Settings::DefaultBoardSize, column),
+                          "boardSizeBox", at(600, 10, 81, 21));
+    newBoardButton_ = MakeButton(column, "newBoardButton", tr("產生空白盤面"), at(530, 50, 151, ButtonHeight));
+    sideLabel_ = MakeLabel(column, "sideLabel", tr("走方"), at(530, 90, 24, 12));
+    sideBox_ = Place(new QComboBox(column), "sideBox", at(600, 90, 81, 20));
     sideBox_->setEditable(true);
     sideBox_->addItems({sideName(Side::Black), sideName(Side::White)});
     sideBox_->setInsertPolicy(QComboBox::NoInsert);
-    depthLabel_ = MakeLabel(panel, "depthLabel", tr("思考層數"), {530, 140, 48, 12});
-    depthBox_ = Place(new ClampingSpinBox(0, MaxBoardSize, Settings::DefaultDepth, panel), "depthBox", {600, 140, 81, 21});
-    computerMoveButton_ = MakeButton(panel, "computerMoveButton", tr("讓電腦下子"), 530, 170, 161);
-    evaluationLabel_ = MakeLabel(panel, "evaluationLabel", tr("評估"), {664, 208, 24, 12});
-    widenPanelFor(evaluationLabel_);
-    traceBox_ = Place(new QCheckBox(tr("追蹤"), panel), "traceBox", {530, 210, 121, 21});
-    passButton_ = MakeButton(panel, "passButton", tr("PASS"), 530, 240, 161);
-    network_ = new NetworkControls(*panel, *play_, platform_, [this] { return boardSizeBox_->currentValue(); });
+    depthLabel_ = MakeLabel(column, "depthLabel", tr("思考層數"), at(530, 140, 48, 12));
+    depthBox_ = Place(new ClampingSpinBox(0, MaxBoardSize, Settings::DefaultDepth, column), "depthBox",
+                      at(600, 140, 81, 21));
+    computerMoveButton_ = MakeButton(column, "computerMoveButton", tr("讓電腦下子"), at(530, 170, 161, ButtonHeight));
+    evaluationLabel_ = MakeLabel(column, "evaluationLabel", tr("評估"), at(664, 208, 24, 12));
+    evaluationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    traceBox_ = Place(new QCheckBox(tr("追蹤"), column), "traceBox", at(530, 210, 121, 21));
+    passButton_ = MakeButton(column, "passButton", tr("PASS"), at(530, 240, 161, ButtonHeight));
+    network_ = new NetworkControls(*column, BoardPanel::ColumnLeft, *play_, platform_,
+                                   [this] { return boardSizeBox_->currentValue(); });
+    // The column is as wide as the start's, or as the evaluation display's first text needs.
+    panel_ = new BoardPanel(this, column, evaluationLabel_->geometry().right() + 1 + EvaluationMargin);
+    connect(boardView_ = panel_->board(), &BoardView::resized, this, &MainWindow::paintBoard);
+    setCentralWidget(panel_);
     statusBar_ = new GameStatusBar(this);
     setStatusBar(statusBar_);
     moveList_ = new MoveListDock(this);
@@ -132,6 +146,8 @@ void MainWindow::bindControls()
     connect(passButton_, &QPushButton::clicked, this, &MainWindow::onPassClicked);
     connect(sideBox_, &QComboBox::editTextChanged, this, &MainWindow::onSideTextEdited);
     connect(moveList_, &MoveListDock::pointChosen, this, &MainWindow::onPointChosen);
+    // The move list opens as wide as the person left it, and never narrower than its rows.
+    connect(moveList_, &QDockWidget::visibilityChanged, this, &MainWindow::onMoveListShown);
     // The computer reads the depth as the box will settle it, typed or not, also while it thinks.
     connect(depthBox_, &ClampingSpinBox::currentValueChanged, play_, &GamePlay::setDepth);
     connect(traceBox_, &QCheckBox::toggled, this, [this](bool on) { play_->setTrace(on); });
@@ -192,6 +208,7 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
+    fitScreen();
     placeOnScreen();
     // The window opens with the focus on the first of its controls, the size box.
     boardSizeBox_->setFocus();
@@ -214,6 +231,19 @@ void MainWindow::placeOnScreen()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+// A window larger than its screen (a high scale factor on a small screen) shrinks to fit it, as far
+// as its content allows.
+void MainWindow::fitScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
 void MainWindow::loadSettings()
 {
     if (!settings_)
@@ -225,6 +255,7 @@ void MainWindow::loadSettings()
     setPort(static_cast<quint16>(settings_->port()));
     menus_->legalMoves->setChecked(settings_->showLegalMoves());
     menus_->lastMove->setChecked(settings_->markLastMove());
+    moveListWidth_ = settings_->moveListWidth();
     moveList_->setVisible(settings_->showMoveList());
     menus_->personPlays->setChecked(settings_->personPlaysMatch());
     menus_->askBeforeDropping->setChecked(settings_->askBeforeDropping());
@@ -245,6 +276,7 @@ void MainWindow::saveSettings()
     settings_->setShowLegalMoves(menus_->legalMoves->isChecked());
     settings_->setMarkLastMove(menus_->lastMove->isChecked());
     settings_->setShowMoveList(moveList_->isVisible());
+    settings_->setMoveListWidth(moveList_->isVisible() ? moveList_->width() : moveListWidth_);
     settings_->setPersonPlaysMatch(menus_->personPlays->isChecked());
     settings_->setAskBeforeDropping(menus_->askBeforeDropping->isChecked());
     settings_->setSecondsPerMove(computer.secondsPerMove);
@@ -432,6 +464,28 @@ void MainWindow::onPointChanged()
 
 // The controls the move greys would push the focus on to the next control that is not greyed (the
 // depth box), where the game's keys would act on the box: it goes back once the move has ended.
+// The move list opens beside the board as wide as the person left it, never narrower than its
+// rows. Where it would take room from a board of the starting size, the window grows instead, as
+// far as the screen allows.
+void MainWindow::onMoveListShown(bool visible)
+{
+    if (!visible) {
+        if (moveList_->width() > 0)
+            moveListWidth_ = moveList_->width();
+        return;
+    }
+    if (moveList_->isFloating())
+        return;
+    const int width = std::max(moveListWidth_, moveList_->minimumSizeHint().width());
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int wanted = panel_->sizeHint().width() + separator + width;
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - (frameGeometry().width() - this->width()) : wanted;
+    if (this->width() < wanted)
+        resize(std::min(wanted, room), height());
+    resizeDocks({moveList_}, {width}, Qt::Horizontal);
+}
+
 void MainWindow::onMoveStarted()
 {
     focusBeforeMove_ = focusWidget();
@@ -499,22 +553,22 @@ void MainWindow::showLastEvaluation()
     showEvaluationText(tr("評估"));
 }
 
-// The evaluation display grows with its text. It stands at the right edge of the panel, so a text
-// that needs more room (an English one, a long score) widens the panel, and the window with it;
-// it never narrows again, so that the controls do not jump about.
+// The evaluation display grows with its text up to the column's right edge; a longer text (a long
+// score, a depth) goes on on a second line, and the display's tooltip holds it whole. It never
+// changes the window's size.
 void MainWindow::showEvaluationText(const QString& text)
 {
     evaluationLabel_->setText(text);
-    evaluationLabel_->adjustSize();
-    widenPanelFor(evaluationLabel_);
-}
-
-void MainWindow::widenPanelFor(const QWidget* control)
-{
-    QWidget* panel = centralWidget();
-    const int needed = control->geometry().right() + 1 + EvaluationMargin;
-    if (needed > panel->width())
-        panel->setFixedWidth(needed);
+    evaluationLabel_->setToolTip(text);
+    const int room = evaluationLabel_->parentWidget()->width() - evaluationLabel_->x() - EvaluationMargin;
+    evaluationLabel_->setWordWrap(false);
+    if (evaluationLabel_->sizeHint().width() <= room) {
+        evaluationLabel_->adjustSize();
+        return;
+    }
+    evaluationLabel_->setWordWrap(true);
+    const int twoLines = 2 * evaluationLabel_->fontMetrics().lineSpacing();
+    evaluationLabel_->resize(room, std::min(evaluationLabel_->heightForWidth(room), twoLines));
 }
 
 // Every control is offered exactly when it can act: nothing that acts on the board while a move

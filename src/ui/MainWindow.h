@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace reversi {
 
+class BoardPanel;
 class BoardView;
 class ClampingSpinBox;
 class GameFileCommands;
@@ -39,9 +40,6 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The board picture and the control panel, laid out in pixels.
-    static constexpr QSize PanelSize{722, 510};
-    static constexpr QSize PictureSize{500, 500};
 
     // With `settings`, the window starts from what they remember and remembers what it is left
     // with; without, it starts from the defaults and remembers nothing.
@@ -92,6 +90,7 @@ private:
     void loadSettings();
     void saveSettings();
     void placeOnScreen();
+    void fitScreen();
 
     void onNewBoardClicked();
     void onBoardPressed(Qt::MouseButton button, int x, int y);
@@ -115,6 +114,7 @@ private:
 
     void onGameChanged();
     void onPointChanged();
+    void onMoveListShown(bool visible);
     void onMoveStarted();
     void onMoveEnded();
     void paintBoard();
@@ -122,7 +122,6 @@ private:
     BoardMarks marks() const;
     void showLastEvaluation();
     void showEvaluationText(const QString& text);
-    void widenPanelFor(const QWidget* control);
     void updateActions();
     QString sideName(Side side) const;
 
@@ -131,6 +130,7 @@ private:
     GamePlay* play_;
     StatusCaption* caption_;
 
+    BoardPanel* panel_;
     BoardView* boardView_;
     QLabel* boardSizeLabel_;
     ClampingSpinBox* boardSizeBox_;
@@ -153,6 +153,8 @@ private:
     QPointer<QWidget> focusBeforeMove_;
     // The person agreed to close the window, unsaved game and all.
     bool closeAgreed_ = false;
+    // The move list's width as the person left it.
+    int moveListWidth_ = 0;
     bool shown_ = false;
 };
 
