@@ -10,22 +10,17 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace reversi {
 
 class BoardPanel;
 class BoardView;
-class ClampingSpinBox;
+class ControlColumn;
 class GameFileCommands;
 class GameMenus;
 class GamePlay;
 class GameStatusBar;
 class MoveListDock;
-class NetworkControls;
 class Platform;
 class Settings;
 class StatusCaption;
@@ -97,11 +92,7 @@ private:
     void playCell(int x, int y);
     void onComputerMoveClicked();
     void onPassClicked();
-    void onSideTextEdited(const QString& text);
     void onPointChosen(int point);
-    void onTimePerMove();
-    void onExactEndgame();
-    void onAbout();
     // Runs `move` now, or, where it would drop the moves after a position chosen in the move
     // list, once the person has agreed to that and the game is still as it was.
     void whenLaterMovesMayGo(std::function<void()> move);
@@ -120,30 +111,16 @@ private:
     void paintBoard();
     void paintPosition(const BoardModel& board, bool withMarks);
     BoardMarks marks() const;
-    void showLastEvaluation();
-    void showEvaluationText(const QString& text);
     void updateActions();
-    QString sideName(Side side) const;
 
     Platform& platform_;
     Settings* settings_;
     GamePlay* play_;
     StatusCaption* caption_;
 
+    ControlColumn* controls_;
     BoardPanel* panel_;
     BoardView* boardView_;
-    QLabel* boardSizeLabel_;
-    ClampingSpinBox* boardSizeBox_;
-    QPushButton* newBoardButton_;
-    QLabel* sideLabel_;
-    QComboBox* sideBox_;
-    QLabel* depthLabel_;
-    ClampingSpinBox* depthBox_;
-    QPushButton* computerMoveButton_;
-    QLabel* evaluationLabel_;
-    QCheckBox* traceBox_;
-    QPushButton* passButton_;
-    NetworkControls* network_;
     GameStatusBar* statusBar_;
     MoveListDock* moveList_;
     std::unique_ptr<GameMenus> menus_;
