@@ -113,4 +113,12 @@ char BoardResult(const BoardModel& model)
     return Draw;
 }
 
+int FinalDiscDifference(const BoardModel& model)
+{
+    const StoneCount count = CountStones(model);
+    const int lead = count.black - count.white;
+    const int empty = model.BoardSize * model.BoardSize - count.black - count.white;
+    return lead > 0 ? lead + empty : lead < 0 ? lead - empty : 0;
+}
+
 }  // namespace reversi

@@ -32,4 +32,8 @@ int EmptyCells(const BoardModel& model);
 // stones, or Draw.
 char BoardResult(const BoardModel& model);
 
+// How a game that has ended (neither side can move) came out: Black's stones less White's, with
+// the empty cells counted for the side ahead.
+int FinalDiscDifference(const BoardModel& model);
+
 }  // namespace reversi

@@ -72,7 +72,11 @@ const std::string Classic = "set strength classic\n";
 struct Expected {
     std::string move;
     std::string eval;
+    // The move's value as a hint gives it: the same score, or the final result of a game the move ends.
+    std::string hint;
 };
+
+int PerfectScore(const BoardModel& model, char colour, bool opponentPassed = false);
 
 Expected SearchAnswer(BoardModel model, char colour, int depth)
 {
@@ -82,11 +86,16 @@ Expected SearchAnswer(BoardModel model, char colour, int depth)
     int score = SearchMove(model, host, depth, colour, x, y);
     if (x == -1)
         score = SearchMove(model, host, 0, colour, x, y);
-    return {Name(x, y), Discs((colour == White ? -score : score) / 3.0)};
+    const std::string eval = Discs((colour == White ? -score : score) / 3.0);
+    BoardModel after = model;
+    if (x >= 0)
+        PlaceStone(after, colour, x, y);
+    const bool ends = x >= 0 && !HasLegalMove(after, Black) && !HasLegalMove(after, White);
+    return {Name(x, y), eval, ends ? std::to_string(PerfectScore(after, colour)) : eval};
 }
 
 // The final disc difference for `colour` with perfect play, by a plain minimax over every move.
-int PerfectScore(const BoardModel& model, char colour, bool opponentPassed = false)
+int PerfectScore(const BoardModel& model, char colour, bool opponentPassed)
 {
     int best = INT_MIN;
     for (int x = 0; x < 8; ++x)
@@ -175,7 +184,7 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
             const std::vector<std::string> answers = Answers(Classic + depth + position + "go\nhint 1\n");
             ASSERT_EQ(answers.size(), 2u) << c.moves;
             EXPECT_EQ(WithoutTime(answers[0]), "=== " + expected.move + '/' + expected.eval) << c.moves;
-            EXPECT_EQ(answers[1], "search " + expected.move + ' ' + expected.eval + " 0 " + std::to_string(c.depth))
+            EXPECT_EQ(answers[1], "search " + expected.move + ' ' + expected.hint + " 0 " + std::to_string(c.depth))
                 << c.moves;
         }
     }
