@@ -114,11 +114,14 @@ private:
     }
 
     // A move's value: the negated value of the position after it for the opponent, one ply
-    // shallower. A pass is no ply: the opponent's position keeps the depth.
+    // shallower. A pass is no ply: it is worth the opponent's best move at the same depth.
     Value moveValue(const BoardModel& model, char colour, int x, int y, int depth, bool solve)
     {
-        if (x < 0)
-            return -positionValue(model, Opponent(colour), depth, solve);
+        if (x < 0) {
+            if (!HasLegalMove(model, colour) && !HasLegalMove(model, Opponent(colour)))
+                return finalResult(model, colour);
+            return -rank(model, Opponent(colour), depth, solve).front().value;
+        }
         BoardModel after = model;
         PlaceStone(after, colour, x, y);
         return -positionValue(after, Opponent(colour), depth - 1, solve);
@@ -128,7 +131,7 @@ private:
     {
         if (!HasLegalMove(model, colour)) {
             if (!HasLegalMove(model, Opponent(colour)))
-                return {MoverView(FinalDiscDifference(model), colour), true};
+                return finalResult(model, colour);
             return -positionValue(model, Opponent(colour), depth, solve);
         }
         if (BitRulesApply(model, colour)) {
@@ -138,6 +141,11 @@ private:
                 return strong(model, colour, depth);
         }
         return classic(model, colour, depth);
+    }
+
+    static Value finalResult(const BoardModel& model, char colour)
+    {
+        return {MoverView(FinalDiscDifference(model), colour), true};
     }
 
     Value solved(const BoardModel& model, char colour)

@@ -47,7 +47,8 @@ struct MoveValue {
 // The values of every legal move of a position at one depth.
 struct MoveAnalysis {
     // Best first; among equal values, in scan order (column by column from the left, each from the
-    // top). A side without a legal move has its pass alone, valued as the position after it.
+    // top). A side without a legal move has its pass alone: a pass is no ply, so it is worth the
+    // opponent's best move at the same depth, negated (or the final result of a game that is over).
     std::vector<MoveValue> moves;
     // The depth completed, or for a solved position the empty cells it has; 0 with no moves when
     // the analysis was stopped before any depth completed.
@@ -114,7 +115,7 @@ struct MoveReview {
 
 // Every move of the game judged in turn, from its first move to its last (past the game's current
 // point too), each position analysed as AnalyzeMoves does; `report`, when given, is called with each
-// move as it is judged. A pass of a side that had a legal move is valued as the position after it.
+// move as it is judged. A pass of a side that had a legal move is valued as a forced one.
 // Stops at once when the observer asks, with the moves judged before.
 std::vector<MoveReview> ReviewGame(const Game& game, const AnalysisLimits& limits, SearchObserver& observer,
                                    const std::function<void(const MoveReview&)>& report = {});
