@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 
 #include "board/BoardText.h"
+#include "board/Game.h"
 #include "board/Ggf.h"
 #include "board/Rules.h"
 #include "engine/SearchObserver.h"
@@ -249,6 +250,50 @@ TEST(NBoardTest, HintRanksEveryMoveByItsOwnSearchBestFirst)
         EXPECT_LE(eval, previous);
         previous = eval;
     }
+}
+
+TEST(NBoardTest, HintGivesTheValuesOfTheToolsAllMovesAtTheSessionsDepthAndStrength)
+{
+    // A middle game, and an endgame within the depth, which the session solves.
+    const Game game = testing::RandomWholeGame(8, 6);
+    int endgame = 20;
+    while (endgame < game.current() && (EmptyCells(game.positionAfter(endgame)) > 4 ||
+                                         !HasLegalMove(game.positionAfter(endgame), Colour(game.sideToMoveAfter(endgame)))))
+        ++endgame;
+    ASSERT_LT(endgame, game.current());
+    for (const int plies : {20, endgame})
+        for (const std::string& strength : {std::string("strong"), std::string("classic")}) {
+            const BoardModel& model = game.positionAfter(plies);
+            const Side side = game.sideToMoveAfter(plies);
+            ASSERT_TRUE(HasLegalMove(model, Colour(side)));
+            const std::string depth = "4";
+            const std::vector<std::string> hints =
+                Answers("set strength " + strength + "\nset depth " + depth + "\n" + SetGame(model, side) + "hint 40\n");
+            std::ostringstream out;
+            std::ostringstream err;
+            ASSERT_EQ(RunCli({"analyze", "--all-moves", "--size", "8", "--colour", std::string(1, Colour(side)), "--board",
+                              FormatBoardText(model), "--depth", depth, "--exact", depth, "--strength", strength},
+                             out, err),
+                      0)
+                << err.str();
+            std::istringstream lines(out.str());
+            std::size_t i = 0;
+            for (std::string line; std::getline(lines, line); ++i) {
+                std::istringstream fields(line);
+                int x = -1;
+                int y = -1;
+                std::string score;
+                std::string searched;
+                fields >> x >> y >> score >> searched;
+                ASSERT_LT(i, hints.size()) << out.str();
+                const bool exact = searched == "exact";
+                // An exact value as a whole number.
+                const std::string eval = exact ? std::to_string(std::stoi(score)) : score;
+                const std::string shownDepth = EmptyCells(model) <= 4 ? "100%" : depth;
+                EXPECT_EQ(hints[i], "search " + Name(x, y) + ' ' + eval + " 0 " + shownDepth) << out.str();
+            }
+            EXPECT_EQ(i, hints.size());
+        }
 }
 
 TEST(NBoardTest, ACountedMoveLessSearchFallsBackToTheBestImmediateMove)
