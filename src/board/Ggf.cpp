@@ -492,7 +492,8 @@ std::string GgfResult(const Game& game)
     const BoardModel& end = game.positionAfter(static_cast<int>(game.moves().size()));
     if (HasLegalMove(end, Black) || HasLegalMove(end, White))
         return {};
-    const int result = FinalDiscDifference(end);
+    const StoneCount count = FinalCount(end);
+    const int result = count.black - count.white;
     return (result >= 0 ? "+" : "") + std::to_string(result) + ".00";
 }
 

@@ -113,12 +113,21 @@ char BoardResult(const BoardModel& model)
     return Draw;
 }
 
-int FinalDiscDifference(const BoardModel& model)
+StoneCount FinalCount(const BoardModel& model)
 {
-    const StoneCount count = CountStones(model);
-    const int lead = count.black - count.white;
-    const int empty = model.BoardSize * model.BoardSize - count.black - count.white;
-    return lead > 0 ? lead + empty : lead < 0 ? lead - empty : 0;
+    StoneCount count = CountStones(model);
+    const int empty = EmptyCells(model);
+    if (count.black > count.white)
+        count.black += empty;
+    else if (count.white > count.black)
+        count.white += empty;
+    return count;
+}
+
+char FinalResult(const BoardModel& model)
+{
+    const StoneCount count = FinalCount(model);
+    return count.black > count.white ? Black : count.white > count.black ? White : Draw;
 }
 
 }  // namespace reversi

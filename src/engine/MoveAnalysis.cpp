@@ -145,7 +145,8 @@ private:
 
     static Value finalResult(const BoardModel& model, char colour)
     {
-        return {MoverView(FinalDiscDifference(model), colour), true};
+        const StoneCount count = FinalCount(model);
+        return {MoverView(count.black - count.white, colour), true};
     }
 
     Value solved(const BoardModel& model, char colour)

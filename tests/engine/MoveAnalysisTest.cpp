@@ -112,8 +112,10 @@ struct Expected {
 };
 Expected ValueAfter(const BoardModel& after, char mover, int depth, Strength strength)
 {
-    if (GameOver(after))
-        return {MoverView(FinalDiscDifference(after), mover), true};
+    if (GameOver(after)) {
+        const StoneCount count = FinalCount(after);
+        return {MoverView(count.black - count.white, mover), true};
+    }
     const char opponent = Opponent(mover);
     if (strength == Strength::Strong) {
         SearchObserver quiet;
