@@ -34,12 +34,12 @@ public:
     // Why the rules cannot play from the position, or nothing when they can.
     static QString problemWith(const BoardModel& position);
 
+    // Starts the game, unless the rules cannot play from the position.
+    void accept() override;
+
 signals:
     // The person started a game from `position` with `toMove` to move.
     void startChosen(const reversi::BoardModel& position, reversi::Side toMove);
-
-protected:
-    void accept() override;
 
 private:
     void clearBoard();
