@@ -1,7 +1,9 @@
 #include "engine/ExactSolver.h"
 
+#include "engine/BitEngine.h"
 #include "engine/EndgameSearch.h"
 #include "engine/EventPump.h"
+#include "engine/LevelNamespace.h"
 #include "engine/Progress.h"
 
 #include <algorithm>
@@ -12,8 +14,11 @@
 // the end searches its eldest move first and then offers the younger ones, which any idle thread
 // may take (young brothers wait), all over one shared table. Every move's score is still proved
 // exactly, so the answer is the one a single thread finds, whatever the timing.
+//
+// This file is compiled once for each instruction level (LevelNamespace.h).
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 namespace {
 
@@ -118,7 +123,7 @@ private:
 
 }  // namespace
 
-ExactResult SolveExactly(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options)
+ExactResult SolveOnBits(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options)
 {
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
         Solve<Words> solve(model, host, options);
@@ -126,4 +131,5 @@ ExactResult SolveExactly(const BoardModel& model, char colour, SearchHost& host,
     });
 }
 
+REVERSI_LEVEL_END
 }  // namespace reversi

@@ -36,7 +36,7 @@ SearchResult Search(BoardModel& model, SearchHost& host, char colour, const Sear
 {
     // The full-width search stays in charge wherever the trial positions are to be drawn, and
     // wherever the bit boards would not follow the rules to the letter.
-    if (host.traceOn() || !BitRulesApply(model, colour)) {
+    if (host.traceOn() || !BitSearchApplies(model, colour)) {
         if (limits.seconds > 0)
             return FullWidthByTime(model, host, colour, limits.seconds);
         return FullWidthAtDepth(model, host, colour, limits.depth);
