@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -25,8 +26,6 @@ namespace reversi {
 namespace {
 
 constexpr int UsageError = 2;
-// More threads than this only wait for one another.
-constexpr int MaxThreads = 256;
 
 constexpr const char* ScoreHelp =
     "analyze prints 'SCORE X Y'. X Y is the chosen move: its column and row counted from 0 at the top "
@@ -76,16 +75,33 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
 
 CLI::Option* AddDepthOption(CLI::App& command, PositionOptions& options, bool required)
 {
-    return command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
+    return command.add_option("--depth", options.depth,
+                              "search depth in plies below the root, 0.." + std::to_string(MaxSearchDepth))
         ->required(required)
         ->check(CLI::Range(0, MaxSearchDepth));
 }
 
 void AddThreadsOption(CLI::App& command, int& threads)
 {
-    command.add_option("--threads", threads, "how many threads work at once; 0, the default, for every core")
-        ->check(CLI::Range(0, MaxThreads));
+    command
+        .add_option("--threads", threads,
+                    "how many threads work at once, 0.." + std::to_string(MaxSearchThreads) +
+                        "; 0, the default, for every core")
+        ->check(CLI::Range(0, MaxSearchThreads));
 }
+
+// Seconds of a search by time: a number above 0 and at most MaxSecondsPerMove (CLI::Range and
+// CLI::PositiveNumber would let NaN through).
+const CLI::Validator SecondsPerMove(
+    [](const std::string& text) {
+        double seconds = 0;
+        if (!CLI::detail::lexical_cast(text, seconds) || !std::isfinite(seconds) || seconds <= 0 ||
+            seconds > MaxSecondsPerMove)
+            return "takes a number of seconds above 0 and at most " +
+                   std::to_string(static_cast<int>(MaxSecondsPerMove)) + ", not " + text;
+        return std::string();
+    },
+    "SECONDS");
 
 Position GamePosition(const std::string& file)
 {
@@ -181,11 +197,14 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     AddThreadsOption(*analyze, analyzeOptions.threads);
     double seconds = 0;
     CLI::Option* time = analyze->add_option("--time", seconds,
-                                            "think for about this many seconds instead of to a fixed depth: "
-                                            "deepen one ply at a time, up to 20, and answer with the deepest "
-                                            "depth completed in time (depth 1 always completes)")
+                                            "think for about this many seconds (above 0, at most " +
+                                                std::to_string(static_cast<int>(MaxSecondsPerMove)) +
+                                                ") instead of to a fixed depth: deepen one ply at a time, up "
+                                                "to " + std::to_string(MaxSearchDepth) +
+                                                ", and answer with the deepest depth completed in time "
+                                                "(depth 1 always completes)")
                             ->type_name("SECONDS")
-                            ->check(CLI::PositiveNumber)
+                            ->check(SecondsPerMove)
                             ->excludes(depth);
     analyze->footer(ScoreHelp);
     bool reference = false;
