@@ -54,15 +54,13 @@ struct BitPosition {
     // letters, its first cell an opposing stone.
     Cells legalMoves(const Geometry& g) const
     {
+        if (g.hasForeign) [[unlikely]]
+            return movesOverForeign(g);
         if constexpr (Words == 1) {
-            if (g.hasForeign) [[unlikely]]
-                return Cells{{movesInOneWord<true>(g, empty(g).words[0])}};
             if (g.size == 8)
                 return Cells{{eight_by_eight::LegalMovesFastest(own.words[0], opponent.words[0])}};
             return Cells{{movesInOneWord<false>(g, empty(g).words[0])}};
         } else {
-            if (g.hasForeign) [[unlikely]]
-                return plainLegalMoves(g);
 #if REVERSI_LEVEL_HAS_AVX2
             return wide_moves::LegalMovesAvx2(own, opponent, empty(g), g);
 #else
@@ -76,18 +74,14 @@ struct BitPosition {
     Cells plainLegalMoves(const Geometry& g) const
     {
         static_assert(Words > 1);
-        return g.hasForeign ? movesNearStones<true>(g) : movesNearStones<false>(g);
+        return g.hasForeign ? movesOverForeign(g) : movesNearStones<false>(g);
     }
 
     // The position after the side to move puts a stone on `cell`, seen by the other side.
     BitPosition play(const Geometry& g, int cell) const
     {
-        if (g.hasForeign) [[unlikely]] {
-            const Cells turned = turnedOverForeign(g, cell);
-            BitPosition next{Without(opponent, turned), own | turned};
-            next.opponent.set(cell);
-            return next;
-        }
+        if (g.hasForeign) [[unlikely]]
+            return playOverForeign(g, cell);
         if constexpr (Words == 1) {
             const std::uint64_t turned = turnedInOneWord(g, cell);
             return {{{opponent.words[0] ^ turned}}, {{own.words[0] | turned | std::uint64_t{1} << cell}}};
@@ -107,18 +101,17 @@ struct BitPosition {
         return material(g) + wholeBoardBonus(g, own) - wholeBoardBonus(g, opponent);
     }
 
-    // The evaluation without the whole-board bonus, which only a full board can earn.
-    int material(const Geometry& g) const { return worth(g, own) - worth(g, opponent); }
+    // The evaluation without the whole-board bonus, which only a full board can earn. Inlined by
+    // force, as the compiler left it out of the search's leaves.
+    [[gnu::always_inline]] int material(const Geometry& g) const { return worth(g, own) - worth(g, opponent); }
 
     // How much a stone on `cell` adds to the mover's material: the new stone, each turned stone
     // twice (it leaves the opponent's side and joins the mover's) and each turned foreign letter
     // once. Cheaper than play() where only the score after the move matters.
     int gain(const Geometry& g, int cell) const
     {
-        if (g.hasForeign) [[unlikely]] {
-            const Cells turned = turnedOverForeign(g, cell);
-            return g.worth[cell] + 2 * worth(g, turned & opponent) + worth(g, Without(turned, opponent));
-        }
+        if (g.hasForeign) [[unlikely]]
+            return gainOverForeign(g, cell);
         if constexpr (Words == 1) {
             const Cells turned{{turnedInOneWord(g, cell)}};
             return g.worth[cell] + 2 * worth(g, turned);
@@ -299,6 +292,30 @@ private:
         if (steps > 1 && steps <= reach && own.test(at))
             for (int between = cell + delta; between != at; between += delta)
                 f(between);
+    }
+
+    // legalMoves, play and gain where foreign letters stand; out of line, so that the paths for
+    // boards without them stay small enough to inline.
+    [[gnu::noinline]] Cells movesOverForeign(const Geometry& g) const
+    {
+        if constexpr (Words == 1)
+            return Cells{{movesInOneWord<true>(g, empty(g).words[0])}};
+        else
+            return movesNearStones<true>(g);
+    }
+
+    [[gnu::noinline]] BitPosition playOverForeign(const Geometry& g, int cell) const
+    {
+        const Cells turned = turnedOverForeign(g, cell);
+        BitPosition next{Without(opponent, turned), own | turned};
+        next.opponent.set(cell);
+        return next;
+    }
+
+    [[gnu::noinline]] int gainOverForeign(const Geometry& g, int cell) const
+    {
+        const Cells turned = turnedOverForeign(g, cell);
+        return g.worth[cell] + 2 * worth(g, turned & opponent) + worth(g, Without(turned, opponent));
     }
 
     // The cells a stone on `cell` turns where foreign letters stand: along each direction whose

@@ -94,7 +94,7 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
 // down in another. Down a ray the nearest cell that is no opposing stone is its highest such bit:
 // every such cell with another one nearer is cleared by smearing them all further down the ray.
 // Only for code that runs where the processor has AVX2, as LegalMovesAvx2.
-[[gnu::target("avx2")]] inline std::uint64_t FlippedAvx2(std::uint64_t mine, std::uint64_t theirs, int cell)
+REVERSI_AVX2_INLINE std::uint64_t FlippedAvx2(std::uint64_t mine, std::uint64_t theirs, int cell)
 {
     using namespace flip_detail;
     const __m256i zero = _mm256_setzero_si256();
@@ -127,7 +127,7 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
 #endif
 
 // Flipped, with vector instructions where this level has them.
-inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, int cell)
+[[gnu::always_inline]] inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, int cell)
 {
 #if REVERSI_LEVEL_HAS_AVX2
     return FlippedAvx2(mine, theirs, cell);
@@ -155,10 +155,11 @@ struct StoneWorths {
 
 // Calls f(cell, gain) for the moves of `moves` in bit order while it answers true: `gain` is the
 // worth the move at `cell` adds for the side with `mine` (its new stone, and each turned stone
-// twice: it leaves the other side and joins the mover's).
+// twice: it leaves the other side and joins the mover's). A function of its own: inlined, it
+// made the search's nodes too large for the compiler to inline what they call at every move.
 template <typename F>
-[[gnu::always_inline]] inline void ForEachGain(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
-                                               const StoneWorths& w, F&& f)
+[[gnu::noinline]] void ForEachGain(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
+                                   const StoneWorths& w, F&& f)
 {
     for (; moves != 0; moves &= moves - 1) {
         const int cell = std::countr_zero(moves);

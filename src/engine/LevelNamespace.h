@@ -17,6 +17,16 @@
 // Whether this level has the 256-bit vectors of the ...Avx2 functions.
 #define REVERSI_LEVEL_HAS_AVX2 (REVERSI_LEVEL >= 2)
 
+// Declares one of the small ...Avx2 functions that the search calls at every node: at the levels
+// with AVX2 it is inlined into its callers by force (the compiler's own choice shifts from build to
+// build, and a call costs a tenth of an 8 x 8 search); below them it carries AVX2 itself, for code
+// that asks the processor first, the tests.
+#if REVERSI_LEVEL_HAS_AVX2
+#define REVERSI_AVX2_INLINE [[gnu::always_inline]] inline
+#else
+#define REVERSI_AVX2_INLINE [[gnu::target("avx2")]] inline
+#endif
+
 #if REVERSI_LEVEL == 0
 #define REVERSI_LEVEL_NAMESPACE plain
 #elif REVERSI_LEVEL == 1
