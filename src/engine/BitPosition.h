@@ -324,13 +324,19 @@ private:
     // stays.
     Cells turnedOverForeign(const Geometry& g, int cell) const
     {
+        if constexpr (Words == 1)
+            return Cells{{turnedOverForeignInOneWord(g, cell)}};
         const Cells passable = opponent | foreign(g);
-        Cells turned;
+        unsigned opposed = 0;  // as in forEachTurned
         for (int d = 0; d < 2 * Geometry::UpDirections; ++d) {
+            const int next = g.reach[cell][d] > 1 ? cell + g.directions[d].delta : cell;
+            opposed |= unsigned{opponent.test(next)} << d;
+        }
+        Cells turned;
+        for (; opposed != 0; opposed &= opposed - 1) {
+            const int d = std::countr_zero(opposed);
             const int delta = g.directions[d].delta;
             const int reach = g.reach[cell][d];
-            if (reach < 2 || !opponent.test(cell + delta))
-                continue;
             int last = cell + delta;  // the last opposing stone of the run
             int steps = 2;
             int at = last + delta;
@@ -340,6 +346,38 @@ private:
             if (steps <= reach && own.test(at))
                 for (int between = cell + delta; between != last + delta; between += delta)
                     turned.set(between);
+        }
+        return turned;
+    }
+
+    // turnedOverForeign on a board of one word, ray by ray as turnedInOneWord: the cells before
+    // the first one that is neither an opposing stone nor a letter turn, up to the last opposing
+    // stone among them, when that first cell is an own stone and the ray's nearest cell an
+    // opposing stone.
+    std::uint64_t turnedOverForeignInOneWord(const Geometry& g, int cell) const
+    {
+        const std::uint64_t mine = own.words[0];
+        const std::uint64_t theirs = opponent.words[0];
+        const std::uint64_t passable = theirs | foreign(g).words[0];
+        const auto& rays = g.rays[cell];
+        std::uint64_t turned = 0;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = rays[d];
+            const std::uint64_t blockers = ray & ~passable;
+            const std::uint64_t closer = blockers & (0 - blockers);
+            const std::uint64_t run = ray & (closer - 1);
+            const std::uint64_t lastOpposing = std::bit_floor(run & theirs);
+            const bool closes = (closer & mine) != 0 && (ray & (0 - ray) & theirs) != 0;
+            turned |= run & ((lastOpposing << 1) - 1) & (0 - std::uint64_t{closes});
+        }
+        for (int d = Geometry::UpDirections; d < 2 * Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = rays[d];
+            const std::uint64_t closer = std::bit_floor(ray & ~passable);
+            const std::uint64_t run = ray & ~((closer << 1) - 1);
+            const std::uint64_t opposing = run & theirs;
+            const std::uint64_t lastOpposing = opposing & (0 - opposing);
+            const bool closes = (closer & mine) != 0 && (std::bit_floor(ray) & theirs) != 0;
+            turned |= run & ~(lastOpposing - 1) & (0 - std::uint64_t{closes});
         }
         return turned;
     }
