@@ -382,10 +382,11 @@ private:
         return turned;
     }
 
-    // The same on a board of one word, without a step at a time: along each ray the first cell
-    // that is not an opposing stone must be an own stone, and every cell before it turns. Rays up
-    // the bit order meet that cell as their lowest bit, rays down as their highest. Inlined by
-    // force: the search calls it for every move it orders or scores, and the compiler left it out.
+    // forEachTurned's stones on a board of one word, without a step at a time: along each ray the
+    // first cell that is not an opposing stone must be an own stone, and every cell before it
+    // turns. Rays up the bit order meet that cell as their lowest bit, rays down as their highest.
+    // Inlined by force: the search calls it for every move it orders or scores, and the compiler
+    // left it out.
     [[gnu::always_inline]] std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
     {
         const std::uint64_t mine = own.words[0];
