@@ -1,6 +1,6 @@
 #include "board/BoardText.h"
 #include "engine/ExactSolver.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +33,8 @@ constexpr Endgame Ffo[] = {
 
 std::int64_t Solve(const Endgame& endgame)
 {
-    QuietHost host;
-    const ExactResult result = SolveExactly(ParseBoardText(endgame.cells, 8), endgame.colour, host, {});
+    SearchObserver quiet;
+    const ExactResult result = SolveExactly(ParseBoardText(endgame.cells, 8), endgame.colour, quiet, {});
     if (result.score != endgame.score)
         throw std::logic_error(std::string(endgame.name) + ": solved " + std::to_string(result.score));
     return result.nodes;

@@ -3,7 +3,7 @@
 
 #include "engine/AlphaBetaSearch.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/SearchLimits.h"
 #include "engine/TrialCounter.h"
 
@@ -68,23 +68,23 @@ void ReportNodes(benchmark::State& state, std::int64_t nodes)
 
 // The engine on `model`; the full-width search has one thread only.
 template <typename Engine>
-Engine MakeEngine(BoardModel& model, SearchHost& host, int threads)
+Engine MakeEngine(BoardModel& model, SearchObserver& observer, int threads)
 {
     if constexpr (std::is_same_v<Engine, AlphaBetaSearch>)
-        return Engine(model, host, threads);
+        return Engine(model, observer, threads);
     else
-        return Engine(model, host);
+        return Engine(model, observer);
 }
 
 // Runs `Engine` (FullWidthSearch or AlphaBetaSearch) on a copy of the position each time.
 template <typename Engine>
 void Search(benchmark::State& state, const BenchPosition& position, int depth, int threads)
 {
-    QuietHost host;
+    SearchObserver quiet;
     std::int64_t nodes = 0;
     for (auto _ : state) {
         BoardModel model = position.model;
-        Engine engine = MakeEngine<Engine>(model, host, threads);
+        Engine engine = MakeEngine<Engine>(model, quiet, threads);
         int x = -1;
         int y = -1;
         benchmark::DoNotOptimize(engine.SearchMove(depth, position.colour, x, y));

@@ -2,24 +2,28 @@
 
 #include "board/BoardText.h"
 #include "board/GameRecordError.h"
+#include "board/GameText.h"
 #include "board/Ggf.h"
 #include "cli/NBoard.h"
 #include "engine/BitPosition.h"
 #include "engine/ExactSolver.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
 #include "engine/Search.h"
 #include "engine/SearchLimits.h"
+#include "engine/StrongEvaluation.h"
 #include "engine/TrialCounter.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace reversi {
 
@@ -34,16 +38,28 @@ constexpr const char* ScoreHelp =
     "2276 either way. '-99999 -1 -1' (Black to move) and '99999 -1 -1' (White to move) mean the "
     "computer has no move to play and passes: the side has no legal move, or none of its moves counts. "
     "A move counts when it fills the board, when the depth ends with it, or when the opponent has a "
-    "counted reply; so a move after which the opponent must pass does not count.";
+    "counted reply; so a move after which the opponent must pass does not count. With --strength strong "
+    "SCORE is the strong evaluation's expected final disc difference from Black's side, with two "
+    "decimals (-3.50: White ends about three and a half discs ahead), and X Y is -1 -1 only when the "
+    "side to move has no legal move.";
+
+Strength ReadStrength(const std::string& name) { return name == "strong" ? Strength::Strong : Strength::Classic; }
+
+// A game of a file, from --game and --game-number.
+struct GameChoice {
+    std::string file;
+    int number = 1;
+};
 
 // A position and its side to move, from --game or from --size, --colour and --board.
 struct PositionOptions {
-    std::string game;
+    GameChoice game;
     int size = 0;
     int depth = -1;  // -1: not given
     std::string colour;
     std::string board;
     int threads = 0;
+    std::string strength = "classic";
 };
 
 struct Position {
@@ -51,16 +67,31 @@ struct Position {
     char colour = Black;
 };
 
-CLI::Option* AddGameOption(CLI::App& command, std::string& file, const std::string& use)
+CLI::Option* AddGameFileOption(CLI::App& command, std::string& file, const std::string& use)
 {
     return command.add_option("--game", file, "a GGF game file: " + use)->type_name("FILE");
 }
 
+CLI::Option* AddGameOptions(CLI::App& command, GameChoice& choice, const std::string& use)
+{
+    CLI::Option* game = AddGameFileOption(command, choice.file, use);
+    command
+        .add_option("--game-number", choice.number,
+                    "which game of the --game file: 1, the default, for the first (see the list command); a "
+                    "file holds one GGF record, records one after another, or the count of its records before "
+                    "them, as the game servers write a synchronised game")
+        ->type_name("N")
+        ->check(CLI::Range(1, static_cast<int>(MaxGamesInText)))
+        ->needs(game);
+    return game;
+}
+
 void AddPositionOptions(CLI::App& command, PositionOptions& options)
 {
-    CLI::Option* game = AddGameOption(command, options.game,
-                                      "the position at the end of its first record, with its side to move, "
-                                      "in place of --size, --colour and --board");
+    CLI::Option* game = AddGameOptions(command, options.game,
+                                       "the position at the end of its game (the first, or the one of "
+                                       "--game-number), with its side to move, in place of --size, --colour "
+                                       "and --board");
     command.add_option("--size", options.size, "side length of the board, 4..20")
         ->check(CLI::Range(MinBoardSize, MaxBoardSize))
         ->excludes(game);
@@ -103,15 +134,30 @@ const CLI::Validator SecondsPerMove(
     },
     "SECONDS");
 
-Position GamePosition(const std::string& file)
+CLI::Option* AddStrengthOption(CLI::App& command, std::string& strength, const std::string& help)
 {
-    const Game game = ReadGgfFile(file).game;
+    return command.add_option("--strength", strength, help)
+        ->check(CLI::IsMember({"classic", "strong"}))
+        ->type_name("classic|strong");
+}
+
+// A strong score from Black's side, in discs with two decimals.
+std::string StrongDiscs(int units)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(units) / strong::UnitsPerDisc);
+    return text;
+}
+
+Position GamePosition(const GameChoice& choice)
+{
+    const Game game = ReadGgfFile(choice.file, static_cast<std::size_t>(choice.number - 1)).game;
     return {game.board(), Colour(game.sideToMove())};
 }
 
 Position ReadPosition(const PositionOptions& options)
 {
-    if (!options.game.empty())
+    if (!options.game.file.empty())
         return GamePosition(options.game);
     for (const auto& [given, name] : {std::pair{options.size != 0, "--size"}, {!options.colour.empty(), "--colour"},
                                       {!options.board.empty(), "--board"}})
@@ -125,18 +171,25 @@ void Analyze(const PositionOptions& options, bool reference, double seconds, std
     if (seconds <= 0 && options.depth < 0)
         throw std::invalid_argument("--depth is required without --time");
     Position position = ReadPosition(options);
-    QuietHost host;
+    SearchObserver quiet;
     if (reference) {
-        FullWidthSearch search(position.model, host);
+        FullWidthSearch search(position.model, quiet);
         int x = -1;
         int y = -1;
         const int score = search.SearchMove(options.depth, position.colour, x, y);
         out << score << ' ' << x << ' ' << y << '\n';
         return;
     }
-    const SearchResult result =
-        Search(position.model, host, position.colour, SearchLimits{options.depth, seconds, options.threads});
-    out << result.score << ' ' << result.x << ' ' << result.y;
+    const Strength strength = ReadStrength(options.strength);
+    if (strength == Strength::Strong && !BitRulesApply(position.model, position.colour))
+        throw std::invalid_argument("--strength strong takes boards of B, W and empty cells only");
+    const SearchResult result = Search(position.model, quiet, position.colour,
+                                       SearchLimits{options.depth, seconds, options.threads, strength});
+    if (strength == Strength::Strong)
+        out << StrongDiscs(result.score);
+    else
+        out << result.score;
+    out << ' ' << result.x << ' ' << result.y;
     if (seconds > 0)
         out << ' ' << result.depth;
     out << '\n';
@@ -147,8 +200,8 @@ void Solve(const PositionOptions& position, const SolveOptions& options, std::os
     const Position p = ReadPosition(position);
     if (!BitRulesApply(p.model, p.colour))
         throw std::invalid_argument("solve takes boards of B, W and empty cells only");
-    QuietHost host;
-    const ExactResult result = SolveExactly(p.model, p.colour, host, options);
+    SearchObserver quiet;
+    const ExactResult result = SolveExactly(p.model, p.colour, quiet, options);
     out << result.score << ' ' << result.x << ' ' << result.y << ' ' << result.nodes << '\n';
 }
 
@@ -158,10 +211,27 @@ void Count(const PositionOptions& options, std::ostream& out)
     out << CountTrialMoves(position.model, options.depth, position.colour, options.threads) << '\n';
 }
 
-void Show(const std::string& file, std::ostream& out)
+void Show(const GameChoice& choice, std::ostream& out)
 {
-    const Position position = GamePosition(file);
+    const Position position = GamePosition(choice);
     out << FormatBoardText(position.model) << ' ' << position.colour << '\n';
+}
+
+// A tag as a field of list's lines: on one line, without tabs, "-" when empty.
+std::string Field(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), IsBlank, ' ');
+    return text.empty() ? "-" : text;
+}
+
+void List(const std::string& file, std::ostream& out)
+{
+    const std::vector<GameSummary> games = ListGgfFile(file);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const GameSummary& game = games[i];
+        out << i + 1 << '\t' << Field(game.black) << '\t' << Field(game.white) << '\t' << Field(game.result) << '\t'
+            << game.size << '\t' << game.moves << '\n';
+    }
 }
 
 std::string OneLine(std::string text)
@@ -195,6 +265,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     AddPositionOptions(*analyze, analyzeOptions);
     CLI::Option* depth = AddDepthOption(*analyze, analyzeOptions, false);
     AddThreadsOption(*analyze, analyzeOptions.threads);
+    CLI::Option* strength = AddStrengthOption(*analyze, analyzeOptions.strength,
+                                              "classic (the default): the weighted stone count and its exact "
+                                              "search; strong: the learned evaluation and its search (SCORE in discs)");
     double seconds = 0;
     CLI::Option* time = analyze->add_option("--time", seconds,
                                             "think for about this many seconds (above 0, at most " +
@@ -212,7 +285,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         ->add_flag("--reference", reference,
                    "search with the plain full-width search, which defines the result, instead of "
                    "the fast engine; both print the same line")
-        ->excludes(time);
+        ->excludes(time)
+        ->excludes(strength);
 
     PositionOptions countOptions;
     CLI::App* count = app.add_subcommand(
@@ -233,12 +307,24 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     solve->add_flag("--wld", solveOptions.winLossDraw,
                     "prove only win, draw or loss: SCORE is then 1, 0 or -1; faster");
     AddThreadsOption(*solve, solveOptions.threads);
+    std::string solveStrength = "classic";
+    AddStrengthOption(*solve, solveStrength,
+                      "strong: order the moves far from the end by the strong evaluation too (the same "
+                      "result, found sooner); classic, the default: by the replies they leave alone");
 
-    std::string showFile;
+    GameChoice shown;
     CLI::App* show = app.add_subcommand(
-        "show", "Prints the position at the end of a game file as the board text of --board, a blank and "
-                "the side to move (B or W).");
-    AddGameOption(*show, showFile, "the game of its first record")->required();
+        "show", "Prints the position at the end of a game of a file as the board text of --board, a blank "
+                "and the side to move (B or W).");
+    AddGameOptions(*show, shown, "its first game, or the one of --game-number")->required();
+
+    std::string listFile;
+    CLI::App* list = app.add_subcommand(
+        "list", "Prints a line for each game of a file, fields separated by tabs: its number (for "
+                "--game-number), the players of Black and White, the result (Black's stones less White's, as "
+                "the record has it or as the end of the game gives it), the side of the board and the number "
+                "of moves, passes included; '-' for a field the record leaves empty.");
+    AddGameFileOption(*list, listFile, "every game of it")->required();
 
     CLI::App* nboard = app.add_subcommand(
         "nboard", "Plays as an engine of an Othello front end over the NBoard protocol (version 2, 8 x 8): "
@@ -252,14 +338,18 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             Analyze(analyzeOptions, reference, seconds, out);
         else if (count->parsed())
             Count(countOptions, out);
-        else if (solve->parsed())
+        else if (solve->parsed()) {
+            solveOptions.strongOrdering = ReadStrength(solveStrength) == Strength::Strong;
             Solve(solvePosition, solveOptions, out);
+        }
         else if (show->parsed())
-            Show(showFile, out);
+            Show(shown, out);
+        else if (list->parsed())
+            List(listFile, out);
         else if (nboard->parsed())
             RunNBoard(in, out);
         else
-            throw std::invalid_argument("name a command (analyze, count, solve, show or nboard); see --help");
+            throw std::invalid_argument("name a command (analyze, count, solve, show, list or nboard); see --help");
     } catch (const CLI::CallForHelp&) {
         out << app.help();  // the chosen command's help when one was named
     } catch (const CLI::ParseError& error) {

@@ -5,10 +5,13 @@
 #include "board/Ggf.h"
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
-#include "engine/ComputerTurn.h"
+#include "engine/ComputerChoice.h"
 #include "engine/Evaluate.h"
 #include "engine/ExactSolver.h"
 #include "engine/Search.h"
+#include "engine/StrongEvaluation.h"
+#include "engine/StrongSearch.h"
+#include "engine/SearchLimits.h"
 
 #include <algorithm>
 #include <atomic>
@@ -125,41 +128,25 @@ private:
     std::atomic<int> pendingPings_ = 0;
 };
 
-// The search and the solver as the worker runs them: no window, a fixed depth, and a stop as soon
-// as a ping is waiting.
-class NBoardHost final : public TurnHost {
+// The search and the solver as the worker runs them: they stop as soon as a ping is waiting.
+class NBoardObserver final : public SearchObserver {
 public:
-    NBoardHost(int depth, const CommandQueue& queue) : depth_(std::min(depth, MaxBoardSize)), queue_(queue) {}
+    explicit NBoardObserver(const CommandQueue& queue) : queue_(queue) {}
 
-    int depthSetting() override { return depth_; }
-    bool traceOn() override { return false; }
-    void showProgress(int) override {}
-    void drawBoard() override {}
-    void processPendingEvents() override {}
     bool stopRequested() override { return queue_.stopRequested(); }
-    void showThinking() override {}
-    // The session decides itself when to solve exactly, so the computer's turn only searches.
-    ComputerSettings computerSettings() override { return {}; }
-    void showEvaluation(const MoveScore&) override {}
-    void showResult(char) override {}
-    void showTurn(Side) override {}
-    void showPass(Side) override {}
-    void showShallowChoice() override {}
-    void gameChanged() override {}
-    void pause(int) override {}
 
 private:
-    int depth_;
     const CommandQueue& queue_;
 };
 
 // A move with its value from the mover's view: the final disc difference when the solver worked it
-// out, else the search's weighted score.
+// out, else the search's score, a weighted stone count or the strong evaluation's units.
 struct JudgedMove {
     int x = -1;
     int y = -1;
     int value = 0;
     bool exact = false;
+    Strength strength = Strength::Classic;
     // The search reached a result for it: a move after which the opponent must pass, on a board not
     // yet full, has none but its evaluation.
     bool counted = true;
@@ -181,7 +168,8 @@ std::string FormatDiscs(const JudgedMove& move)
 {
     if (move.exact)
         return std::to_string(move.value);
-    const double discs = std::clamp(move.value / static_cast<double>(StoneWorth), -MaxDiscs, MaxDiscs);
+    const double unitsPerDisc = move.strength == Strength::Strong ? strong::UnitsPerDisc : StoneWorth;
+    const double discs = std::clamp(move.value / unitsPerDisc, -MaxDiscs, MaxDiscs);
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", discs);
     return text;
@@ -213,9 +201,15 @@ std::optional<int> ReadNumber(const std::string& word)
 // What the computer makes of one position: its move and value, as "go" and "analyze" need it.
 class Judge {
 public:
-    Judge(int depth, NBoardHost& host) : depth_(depth), host_(host) {}
+    // The search goes no deeper than MaxSearchDepth; the solver takes over from `depth` empty
+    // cells on.
+    Judge(int depth, Strength strength, NBoardObserver& observer)
+        : depth_(depth), searchDepth_(std::min(depth, MaxSearchDepth)), strength_(strength), observer_(observer)
+    {
+    }
 
     bool solves(const BoardModel& model) const { return EmptyCells(model) <= depth_; }
+    int searchDepth() const { return searchDepth_; }
 
     // The computer's move for `colour`, which must have a legal move: the solver's once few enough
     // cells are empty, else the search's with its depth-0 choice when it counts no move. Nothing
@@ -223,16 +217,17 @@ public:
     std::optional<JudgedMove> choose(const BoardModel& model, char colour)
     {
         if (solves(model)) {
-            const ExactResult result = SolveExactly(model, colour, host_, SolveOptions{});
+            const ExactResult result = SolveExactly(model, colour, observer_, solveOptions());
             if (result.stopped)
                 return std::nullopt;
             return JudgedMove{result.x, result.y, result.score, true};
         }
         BoardModel scratch = model;
-        const ComputerChoice choice = ChooseComputerMove(scratch, host_, colour);
-        if (host_.stopRequested())
+        const ComputerChoice choice =
+            ChooseComputerMove(scratch, observer_, colour, ComputerSettings{.depth = searchDepth_, .strength = strength_});
+        if (observer_.stopRequested())
             return std::nullopt;
-        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false};
+        return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false, strength_};
     }
 
     // Every legal move of `colour` with its own value, best first; among equals, and among the moves
@@ -247,7 +242,7 @@ public:
                 BoardModel after = model;
                 PlaceStone(after, colour, x, y);
                 moves.push_back(solves(model) ? solvedMove(after, colour, x, y) : searchedMove(after, colour, x, y));
-                if (host_.stopRequested())
+                if (observer_.stopRequested())
                     return std::nullopt;
             }
         std::stable_sort(moves.begin(), moves.end(), [](const JudgedMove& a, const JudgedMove& b) {
@@ -257,9 +252,12 @@ public:
     }
 
 private:
+    // Every core; the strong setting orders the solver's moves by its evaluation too.
+    SolveOptions solveOptions() const { return {false, 0, strength_ == Strength::Strong}; }
+
     JudgedMove solvedMove(const BoardModel& after, char colour, int x, int y)
     {
-        const ExactResult reply = SolveExactly(after, Opponent(colour), host_, SolveOptions{});
+        const ExactResult reply = SolveExactly(after, Opponent(colour), observer_, solveOptions());
         return {x, y, -reply.score, true};
     }
 
@@ -267,22 +265,28 @@ private:
     // full board, else the reply search one level shallower.
     JudgedMove searchedMove(BoardModel& after, char colour, int x, int y)
     {
-        const int depth = host_.depthSetting();
+        const int depth = searchDepth_;
+        if (strength_ == Strength::Strong) {
+            const StrongAnswer reply = SearchStrongly(after, Opponent(colour), observer_, StrongOptions{std::max(depth - 1, 0)});
+            return {x, y, -reply.score, false, Strength::Strong};
+        }
         int score = Evaluate(after);
         bool counted = true;
         if (depth > 0 && BoardResult(after) == Undecided) {
             int replyX = -1;
             int replyY = -1;
-            const int reply = SearchMove(after, host_, depth - 1, Opponent(colour), replyX, replyY);
+            const int reply = SearchMove(after, observer_, depth - 1, Opponent(colour), replyX, replyY);
             counted = replyX != -1;
             if (counted)
                 score = reply;
         }
-        return {x, y, MoverScore(score, colour), false, counted};
+        return {x, y, MoverScore(score, colour), false, Strength::Classic, counted};
     }
 
     int depth_;
-    NBoardHost& host_;
+    int searchDepth_;
+    Strength strength_;
+    NBoardObserver& observer_;
 };
 
 // The engine's side of a session: the game, the settings, and every command in turn.
@@ -334,6 +338,11 @@ private:
             words >> value;
             if (const std::optional<int> depth = ReadNumber(value); depth && *depth >= 0)
                 depth_ = std::min(*depth, MaxDepth);
+        } else if (what == "strength") {
+            std::string value;
+            words >> value;
+            if (value == "classic" || value == "strong")
+                strength_ = value == "strong" ? Strength::Strong : Strength::Classic;
         } else if (what == "game") {
             std::string record;
             std::getline(words >> std::ws, record);
@@ -379,8 +388,8 @@ private:
             say("=== PA");
             return;
         }
-        NBoardHost host(depth_, queue_);
-        const std::optional<JudgedMove> move = Judge(depth_, host).choose(game_.board(), colour);
+        NBoardObserver observer(queue_);
+        const std::optional<JudgedMove> move = Judge(depth_, strength_, observer).choose(game_.board(), colour);
         if (move)
             say("=== " + MoveName(move->x, move->y) + '/' + FormatDiscs(*move) + '/' +
                 FormatSeconds(std::chrono::steady_clock::now() - start));
@@ -394,12 +403,12 @@ private:
         if (!count || *count <= 0)
             return;
         work([this, count] {
-            NBoardHost host(depth_, queue_);
-            Judge judge(depth_, host);
+            NBoardObserver observer(queue_);
+            Judge judge(depth_, strength_, observer);
             const std::optional<std::vector<JudgedMove>> moves = judge.rank(game_.board(), Colour(game_.sideToMove()));
             if (!moves)
                 return;
-            const std::string depth = judge.solves(game_.board()) ? "100%" : std::to_string(host.depthSetting());
+            const std::string depth = judge.solves(game_.board()) ? "100%" : std::to_string(judge.searchDepth());
             for (std::size_t i = 0; i < moves->size() && i < static_cast<std::size_t>(*count); ++i) {
                 const JudgedMove& move = (*moves)[i];
                 say("search " + MoveName(move.x, move.y) + ' ' + FormatDiscs(move) + " 0 " + depth);
@@ -411,8 +420,8 @@ private:
     // EVAL from the view of the side to move there; positions where that side must pass are left out.
     void analyze()
     {
-        NBoardHost host(depth_, queue_);
-        Judge judge(depth_, host);
+        NBoardObserver observer(queue_);
+        Judge judge(depth_, strength_, observer);
         for (int count = game_.current(); count >= 0; --count) {
             const BoardModel& position = game_.positionAfter(count);
             const char colour = Colour(game_.sideToMoveAfter(count));
@@ -447,6 +456,8 @@ private:
     CommandQueue& queue_;
     Game game_ = ReadGgf(OthelloStart).game;
     int depth_ = DefaultDepth;
+    // Front ends want the strongest play; "set strength classic" brings back the weighted count.
+    Strength strength_ = Strength::Strong;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/BitEngine.h"
 #include "engine/BitPosition.h"
 #include "engine/BusyPositions.h"
-#include "engine/EventPump.h"
+#include "engine/ObserverPoll.h"
 #include "engine/FullWidthSearch.h"
 #include "engine/LevelNamespace.h"
 #include "engine/MoveList.h"
@@ -64,7 +64,7 @@ constexpr int MinShareDepth = 3;
 constexpr int MinParallelDepth = 2;
 // How many nodes a helper thread searches between looks at the stop flag.
 constexpr int HelperPollNodes = 256;
-// How long the calling thread sleeps between looks at the window while helpers finish.
+// How long the calling thread sleeps between looks at the observer while helpers finish.
 constexpr std::chrono::milliseconds HelperWait{1};
 
 struct NodeValue {
@@ -102,7 +102,7 @@ struct SharedSearch {
 };
 
 // One thread's alpha-beta search. The calling thread's searcher has the event pump, and its
-// `stopped` comes from the host; a helper's comes from the shared stop flag.
+// `stopped` comes from the observer; a helper's comes from the shared stop flag.
 template <int Words>
 class Searcher {
     using Position = BitPosition<Words>;
@@ -111,7 +111,7 @@ class Searcher {
     using Bound = typename Table::Bound;
 
 public:
-    Searcher(SharedSearch<Words>& shared, EventPump* pump)
+    Searcher(SharedSearch<Words>& shared, ObserverPoll* pump)
         : shared_(shared), g_(shared.g), table_(shared.table), pump_(pump)
     {
     }
@@ -355,7 +355,7 @@ private:
     SharedSearch<Words>& shared_;
     const BitGeometry<Words>& g_;
     Table& table_;
-    EventPump* pump_;
+    ObserverPoll* pump_;
     std::array<std::array<int, 2>, KillerSlots> killers_ = NoKillers();
     int countdown_ = HelperPollNodes;
     std::int64_t nodes_ = 0;
@@ -370,8 +370,8 @@ class Engine {
     using Cells = BitBoard<Words>;
 
 public:
-    Engine(const BoardModel& model, SearchHost& host, int threads)
-        : shared_(model), pump_(host), main_(shared_, &pump_), threads_(threads)
+    Engine(const BoardModel& model, SearchObserver& observer, int threads)
+        : shared_(model), pump_(observer), main_(shared_, &pump_), threads_(threads)
     {
     }
 
@@ -505,8 +505,8 @@ private:
         --scan.helping;
     }
 
-    // Keeps the window alive until the helpers are done with their moves; tells them to give up
-    // when the search is to end.
+    // Keeps in touch with the observer until the helpers are done with their moves; tells them to
+    // give up when the search is to end.
     void waitFor(RootScan& scan)
     {
         while (!main_.stopped() && scan.helping > 0) {
@@ -521,7 +521,7 @@ private:
     std::size_t writes() const { return main_.writes() + helperWrites_; }
 
     SharedSearch<Words> shared_;
-    EventPump pump_;
+    ObserverPoll pump_;
     Searcher<Words> main_;
     int threads_;
     std::int64_t helperNodes_ = 0;
@@ -544,16 +544,16 @@ int ChoiceScore(const RootChoice& choice, int size, char colour, int& x, int& y)
 
 }  // namespace
 
-BitSearchOutcome SearchOnBits(const BoardModel& model, SearchHost& outer, int threads, char colour, int depth,
+BitSearchOutcome SearchOnBits(const BoardModel& model, SearchObserver& outer, int threads, char colour, int depth,
                               double seconds)
 {
-    std::optional<TimedHost> timed;
+    std::optional<TimedObserver> timed;
     if (seconds > 0)
         timed.emplace(outer, seconds);
-    SearchHost& host = timed ? static_cast<SearchHost&>(*timed) : outer;
+    SearchObserver& observer = timed ? static_cast<SearchObserver&>(*timed) : outer;
     const int size = model.BoardSize;
     return WithBitBoardWords(size, [&]<int Words>(std::integral_constant<int, Words>) {
-        Engine<Words> engine(model, host, ThreadCount(threads));
+        Engine<Words> engine(model, observer, ThreadCount(threads));
         const auto root = BitPosition<Words>::FromModel(model, colour, engine.geometry());
         RootChoice choice;
         const auto resultAt = [&](int d) {
@@ -565,7 +565,7 @@ BitSearchOutcome SearchOnBits(const BoardModel& model, SearchHost& outer, int th
         if (timed) {
             result = DeepenByTime(*timed, DeepestUsefulDepth(model), [&](int d) -> std::optional<SearchResult> {
                 choice = engine.iterate(root, d, choice.cell, [&] {
-                    timed->processPendingEvents();
+                    timed->stillSearching();
                     return !timed->stopRequested();
                 });
                 if (engine.stopped())

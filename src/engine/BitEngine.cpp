@@ -3,7 +3,6 @@
 #include "engine/AlphaBetaSearch.h"
 #include "engine/BitPosition.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
 #include "engine/TrialCounter.h"
 
 // The bit-board engine's entry points, which hand each call to the code compiled for the chosen
@@ -48,23 +47,23 @@ int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
 
 SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
 {
-    const BitSearchOutcome outcome = ChosenBitEngine().search(model_, host_, threads_, colour, depth, seconds);
+    const BitSearchOutcome outcome = ChosenBitEngine().search(model_, observer_, threads_, colour, depth, seconds);
     nodes_ += outcome.nodes;
     stopped_ = stopped_ || outcome.stopped;
     return outcome.result;
 }
 
-ExactResult SolveExactly(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options)
+ExactResult SolveExactly(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options)
 {
-    return ChosenBitEngine().solve(model, colour, host, options);
+    return ChosenBitEngine().solve(model, colour, observer, options);
 }
 
 namespace {
 
 std::int64_t CountByFullWidthSearch(BoardModel model, int depth, char colour)
 {
-    QuietHost host;
-    FullWidthSearch search(model, host);
+    SearchObserver quiet;
+    FullWidthSearch search(model, quiet);
     int x = -1;
     int y = -1;
     search.SearchMove(depth, colour, x, y);

@@ -5,7 +5,7 @@
 #include "engine/InstructionLevel.h"
 #include "engine/LevelNamespace.h"
 #include "engine/Search.h"
-#include "engine/SearchHost.h"
+#include "engine/SearchObserver.h"
 
 #include <cstdint>
 
@@ -24,9 +24,9 @@ struct BitSearchOutcome {
 // every level gives the same answers.
 struct BitEngine {
     InstructionLevel level;
-    BitSearchOutcome (*search)(const BoardModel& model, SearchHost& host, int threads, char colour, int depth,
+    BitSearchOutcome (*search)(const BoardModel& model, SearchObserver& observer, int threads, char colour, int depth,
                                double seconds);
-    ExactResult (*solve)(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options);
+    ExactResult (*solve)(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options);
     std::int64_t (*count)(const BoardModel& model, int depth, char colour, int threads);
 };
 
@@ -39,9 +39,9 @@ const BitEngine& ChosenBitEngine();
 REVERSI_LEVEL_BEGIN
 // This level's engine, and its parts in AlphaBetaSearch.cpp, ExactSolver.cpp and TrialCounter.cpp.
 extern const BitEngine LevelEngine;
-BitSearchOutcome SearchOnBits(const BoardModel& model, SearchHost& host, int threads, char colour, int depth,
+BitSearchOutcome SearchOnBits(const BoardModel& model, SearchObserver& observer, int threads, char colour, int depth,
                               double seconds);
-ExactResult SolveOnBits(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options);
+ExactResult SolveOnBits(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options);
 std::int64_t CountOnBits(const BoardModel& model, int depth, char colour, int threads);
 REVERSI_LEVEL_END
 

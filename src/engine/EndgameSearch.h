@@ -4,10 +4,11 @@
 #include "engine/EightByEight.h"
 #include "engine/EightByEightFlip.h"
 #include "engine/EightByEightStability.h"
-#include "engine/EventPump.h"
 #include "engine/LevelNamespace.h"
+#include "engine/ObserverPoll.h"
 #include "engine/MoveList.h"
 #include "engine/SolverTable.h"
+#include "engine/StrongEvaluation.h"
 
 #include <algorithm>
 #include <array>
@@ -105,11 +106,12 @@ private:
 };
 
 // What the threads of one solve share: the table, the split points and the flag that ends every
-// thread's search (the host asked to stop, or the root's search has the answer).
+// thread's search (the observer asked to stop, or the root's search has the answer).
 template <int Words>
 struct SolveShared {
-    SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads)
-        : geometry(g), table(t), parallel(manyThreads)
+    SolveShared(const BitGeometry<Words>& g, SolverTable<Words>& t, bool manyThreads,
+                const strong::Evaluator* strongOrdering = nullptr)
+        : geometry(g), table(t), parallel(manyThreads), evaluator(strongOrdering)
     {
     }
 
@@ -118,6 +120,7 @@ struct SolveShared {
     SplitPoints<Words> splitPoints;
     std::atomic<bool> abort{false};
     const bool parallel;  // more than one thread: offer split points
+    const strong::Evaluator* const evaluator;  // orders the moves far from the end, or none
 };
 
 // The root's answer: score from the side to move and its cell, -1 for none.
@@ -138,8 +141,8 @@ class EndgameSearch {
     using Cells = BitBoard<Words>;
 
 public:
-    // `pump` is given to the calling thread alone, which then talks to the host.
-    EndgameSearch(SolveShared<Words>& shared, EventPump* pump) : s_(shared), g_(shared.geometry), pump_(pump)
+    // `pump` is given to the calling thread alone, which then talks to the observer.
+    EndgameSearch(SolveShared<Words>& shared, ObserverPoll* pump) : s_(shared), g_(shared.geometry), pump_(pump)
     {
         const int half = g_.size / 2;
         for (int x = 0; x < g_.size; ++x)
@@ -277,9 +280,9 @@ private:
         }
     }
 
-    // Whether to give up: the root has its answer, the host asked to stop, or another thread's
+    // Whether to give up: the root has its answer, the observer asked to stop, or another thread's
     // move cut off a split point this search lies under. The calling thread's pump looks at the
-    // clock every so many nodes and lets the host's events run.
+    // clock every so many nodes and keeps in touch with the observer.
     bool poll()
     {
         if (pump_ && pump_->tick())
@@ -659,6 +662,11 @@ private:
 
     static constexpr int FirstKey = 1 << 30;
     static constexpr int PotentialWeight = 4;
+    // With the strong ordering, from this many empty cells on the strong evaluation of the
+    // position a move leaves joins its key, a disc of it counting as much as EvaluationWeight / 16
+    // replies: nearer the end the evaluation costs more than the positions it saves.
+    static constexpr int StrongOrderingMin = 14;
+    static constexpr int EvaluationWeight = 16;
 
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
     // (corners counting twice) and how few empty cells lie beside the mover's stones, with moves
@@ -684,6 +692,8 @@ private:
                 key = -16 * (replies.count() + (replies & corners_).count());
                 if constexpr (EightByEight)
                     key -= PotentialWeight * std::popcount(eight_by_eight::EmptyNeighbours(next.opponent.words[0], next.own.words[0] | next.opponent.words[0]));
+                if (s_.evaluator && empties >= StrongOrderingMin)
+                    key -= s_.evaluator->evaluate(next, g_) * EvaluationWeight / strong::UnitsPerDisc;
             }
             if (odd.test(cell))
                 key += 4;
@@ -706,7 +716,7 @@ private:
 
     SolveShared<Words>& s_;
     const BitGeometry<Words>& g_;
-    EventPump* pump_;
+    ObserverPoll* pump_;
     std::array<Cells, 4> quadrants_{};
     Cells corners_;
     std::int64_t nodes_ = 0;

@@ -2,11 +2,12 @@
 
 #include "engine/BitEngine.h"
 #include "engine/EndgameSearch.h"
-#include "engine/EventPump.h"
 #include "engine/LevelNamespace.h"
+#include "engine/ObserverPoll.h"
 #include "engine/Progress.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -45,8 +46,8 @@ class Solve {
     using Position = BitPosition<Words>;
 
 public:
-    Solve(const BoardModel& model, SearchHost& host, const SolveOptions& options)
-        : host_(host), options_(options), geometry_(model.BoardSize)
+    Solve(const BoardModel& model, SearchObserver& observer, const SolveOptions& options)
+        : observer_(observer), options_(options), geometry_(model.BoardSize)
     {
     }
 
@@ -85,7 +86,10 @@ private:
         const int empties = root.empty(geometry_).count();
         SolverTable<Words> table(TableEntriesFor(empties), ExactSolverTableBytes);
         const int threads = ThreadCount(options_, empties);
-        SolveShared<Words> shared(geometry_, table, threads > 1);
+        std::optional<strong::Evaluator> evaluator;
+        if (options_.strongOrdering)
+            evaluator.emplace(strong::BuiltInWeights(), geometry_.size);
+        SolveShared<Words> shared(geometry_, table, threads > 1, evaluator ? &*evaluator : nullptr);
 
         std::vector<std::int64_t> helperNodes(threads - 1);
         std::vector<std::jthread> helpers;
@@ -96,9 +100,9 @@ private:
                 helperNodes[i] = search.nodes();
             });
 
-        EventPump pump(host_);
+        ObserverPoll pump(observer_);
         Search search(shared, &pump);
-        const auto progress = [&](int done, int total) { host_.showProgress(ProgressPercent(done, total)); };
+        const auto progress = [&](int done, int total) { observer_.showProgress(ProgressPercent(done, total)); };
         const RootAnswer found = search.solveRoot(root, options_.winLossDraw, progress);
         shared.abort.store(true, std::memory_order_relaxed);  // the helpers' cue to end
         helpers.clear();                                      // joins
@@ -116,17 +120,17 @@ private:
         return result;
     }
 
-    SearchHost& host_;
+    SearchObserver& observer_;
     const SolveOptions& options_;
     BitGeometry<Words> geometry_;
 };
 
 }  // namespace
 
-ExactResult SolveOnBits(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options)
+ExactResult SolveOnBits(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options)
 {
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
-        Solve<Words> solve(model, host, options);
+        Solve<Words> solve(model, observer, options);
         return solve.run(BitPosition<Words>::FromModel(model, colour, solve.geometry()));
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
-#include "engine/SearchHost.h"
+#include "engine/SearchObserver.h"
 
 #include <cstdint>
 
@@ -10,6 +10,9 @@ namespace reversi {
 struct SolveOptions {
     bool winLossDraw = false;  // prove only win/draw/loss: score is then 1, 0 or -1
     int threads = 0;           // 0: every core the machine has
+    // Far from the end, order the moves by the strong evaluation of the positions they leave as
+    // well; the result is the same, the positions searched fewer.
+    bool strongOrdering = false;
 };
 
 struct ExactResult {
@@ -18,17 +21,17 @@ struct ExactResult {
                                // column, then lowest row); (-1,-1) when the side to move must pass
                                // (or the game is over)
     std::int64_t nodes = 0;    // positions searched, by all threads together
-    bool stopped = false;      // host asked to stop; the rest means nothing
+    bool stopped = false;      // the observer asked to stop; the rest means nothing
 };
 
 // Solves the position exactly: both sides play perfectly to the end, a side without a legal move
 // passes, the game ends when neither side can move, and the empty cells then go to the winner.
 // Any size 4..20; the model must hold nothing but stones and empty cells in play, and `colour` is
-// Black or White. Only the calling thread calls the host: it reports the share of root moves
-// done, lets pending events run at least every EventPump::Interval and stops at once when the
-// host asks. No probabilistic pruning. The transposition table it shares between its threads
+// Black or White. Only the calling thread calls the observer: it reports the share of root moves
+// done, keeps in touch at least every ObserverPoll::Interval and stops at once when the observer
+// asks. No probabilistic pruning. The transposition table it shares between its threads
 // holds at most ExactSolverTableBytes.
-ExactResult SolveExactly(const BoardModel& model, char colour, SearchHost& host, const SolveOptions& options);
+ExactResult SolveExactly(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options);
 
 inline constexpr std::int64_t ExactSolverTableBytes = std::int64_t{64} << 20;
 

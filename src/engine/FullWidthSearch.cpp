@@ -13,7 +13,7 @@ int FullWidthSearch::SearchMove(int depth, char colour, int& x, int& y)
     const bool maximising = colour == Black;
     int best = NoMoveScore(colour);
     const char opponent = maximising ? White : Black;
-    ScanProgress progress(host_, depth, model_.BoardSize * model_.BoardSize);
+    ScanProgress progress(observer_, depth, model_.BoardSize * model_.BoardSize);
     stopped_ = stopped_ || pump_.tick();
 
     for (int cx = 0; cx < model_.BoardSize && !stopped_; ++cx) {
@@ -50,10 +50,10 @@ int FullWidthSearch::SearchMove(int depth, char colour, int& x, int& y)
 
 void FullWidthSearch::traceStep()
 {
-    if (!host_.traceOn())
+    if (!observer_.traceOn())
         return;
-    host_.drawBoard();
-    stopped_ = stopped_ || host_.stopRequested();
+    observer_.showTrial(model_);
+    stopped_ = stopped_ || observer_.stopRequested();
 }
 
 }  // namespace reversi

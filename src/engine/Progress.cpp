@@ -23,15 +23,14 @@ int ProgressPercent(std::int64_t done, std::int64_t total)
 
 bool ScanProgress::step()
 {
-    if (host_.depthSetting() != depth_)
+    if (observer_.depthSetting() != depth_)
         return true;
-    host_.showProgress(ProgressPercent(++scanned_, total_));
-    host_.processPendingEvents();
-    return !host_.stopRequested();
+    observer_.showProgress(ProgressPercent(++scanned_, total_));
+    return !observer_.stopRequested();
 }
 
-DeepeningProgress::DeepeningProgress(SearchHost& host, int depth, int iterations, int cells)
-    : host_(host), depth_(depth), cells_(cells)
+DeepeningProgress::DeepeningProgress(SearchObserver& observer, int depth, int iterations, int cells)
+    : observer_(observer), depth_(depth), cells_(cells)
 {
     for (int i = 0; i < iterations; ++i)
         total_ += BandScale(i) * cells;
@@ -48,11 +47,10 @@ void DeepeningProgress::beginIteration(int iteration)
 
 bool DeepeningProgress::step()
 {
-    if (host_.depthSetting() != depth_)
+    if (observer_.depthSetting() != depth_)
         return true;
-    host_.showProgress(ProgressPercent(bandStart_ + bandScale_ * ++scanned_, total_));
-    host_.processPendingEvents();
-    return !host_.stopRequested();
+    observer_.showProgress(ProgressPercent(bandStart_ + bandScale_ * ++scanned_, total_));
+    return !observer_.stopRequested();
 }
 
 }  // namespace reversi

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SearchHost.h"
+#include "engine/SearchObserver.h"
 
 #include <cstdint>
 
@@ -9,18 +9,17 @@ namespace reversi {
 // The share `done` of `total` as a whole per cent, halves rounded up (2 of 16 cells is 13%).
 int ProgressPercent(std::int64_t done, std::int64_t total);
 
-// The progress of one node's scan of its `total` cells: while the depth box shows the node's depth
-// (with the box unchanged, at the root alone), each scanned cell advances the shown progress and
-// lets pending events run.
+// The progress of one node's scan of its `total` cells: while the depth setting is the node's depth
+// (with the setting unchanged, at the root alone), each scanned cell advances the shown progress.
 class ScanProgress {
 public:
-    ScanProgress(SearchHost& host, int depth, int total) : host_(host), depth_(depth), total_(total) {}
+    ScanProgress(SearchObserver& observer, int depth, int total) : observer_(observer), depth_(depth), total_(total) {}
 
-    // One cell scanned. Answers false when the host has asked to stop.
+    // One cell scanned. Answers false when the observer has asked to stop.
     bool step();
 
 private:
-    SearchHost& host_;
+    SearchObserver& observer_;
     int depth_;
     int total_;
     int scanned_ = 0;
@@ -30,21 +29,20 @@ private:
 // `depth`, shown as one steady climb from the first cell of the first scan to 100% at the last cell
 // of the last. Each scan fills a band of the bar, each band Growth times wider than the one
 // before, as each deeper search costs about that many times more. As for ScanProgress, a cell
-// advances the bar and lets pending events run only while the depth box shows `depth`, read
-// afresh at every cell; a single iteration shows what ScanProgress shows.
+// advances the bar only while the depth setting is `depth`, read afresh at every cell; a single iteration shows what ScanProgress shows.
 class DeepeningProgress {
 public:
     static constexpr std::int64_t Growth = 8;
 
-    DeepeningProgress(SearchHost& host, int depth, int iterations, int cells);
+    DeepeningProgress(SearchObserver& observer, int depth, int iterations, int cells);
 
     // Scan `iteration` (0 for the first) begins.
     void beginIteration(int iteration);
-    // One cell of the current scan. Answers false when the host has asked to stop.
+    // One cell of the current scan. Answers false when the observer has asked to stop.
     bool step();
 
 private:
-    SearchHost& host_;
+    SearchObserver& observer_;
     int depth_;
     int cells_;
     std::int64_t total_ = 0;      // the width of the whole bar, in cells

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "board/Board.h"
-#include "engine/SearchHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/SearchLimits.h"
 
 namespace reversi {
 
 // The computer's choice: the score from Black's side with its move in (x, y), or the no-move
-// score with (-1, -1), and the depth it was searched to.
+// score with (-1, -1), and the depth it was searched to. The classic search scores in weighted
+// stones; the strong one in strong::UnitsPerDisc units a disc (StrongEvaluation.h), and it
+// chooses no move only when the side has no legal move.
 struct SearchResult {
     int score = 0;
     int x = -1;
@@ -15,15 +17,16 @@ struct SearchResult {
     int depth = 0;  // the depth completed
 };
 
-// The computer's choice for `colour` within `limits`, exactly as the full-width search defines it
-// at the depth reported. The full-width search itself answers wherever the trial positions are to
+// The computer's choice for `colour` within `limits`. Classic: exactly as the full-width search
+// defines it at the depth reported. Strong: the strong search's, on any board of stones and empty
+// cells (others take the classic search). The full-width search itself answers wherever the trial positions are to
 // be drawn or the bit boards would not follow the rules to the letter; it runs on the calling
-// thread alone. Only the calling thread calls the host. The board is as it was on entry when it
-// returns; when the host asked to stop, the result means nothing.
-SearchResult Search(BoardModel& model, SearchHost& host, char colour, const SearchLimits& limits);
+// thread alone. Only the calling thread calls the observer. The board is as it was on entry when it
+// returns; when the observer asked to stop, the result means nothing.
+SearchResult Search(BoardModel& model, SearchObserver& observer, char colour, const SearchLimits& limits);
 
 // The computer's choice for `colour` at `depth`, on every core: the score from Black's side with
 // its move in (x, y), or the no-move score with (-1, -1).
-int SearchMove(BoardModel& model, SearchHost& host, int depth, char colour, int& x, int& y);
+int SearchMove(BoardModel& model, SearchObserver& observer, int depth, char colour, int& x, int& y);
 
 }  // namespace reversi

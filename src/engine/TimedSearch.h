@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Search.h"
-#include "engine/SearchHost.h"
 #include "engine/SearchLimits.h"
+#include "engine/SearchObserver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,15 +10,15 @@
 
 namespace reversi {
 
-// The window's host as a search by time sees it. The deadline joins the window's stop requests
-// once the first depth is under way (depth 1 always completes); the progress shown is the share
-// of the time used, on every progress step and whenever pending events run; and the depth box
+// The observer as a search by time sees it. The deadline joins the observer's stop requests once
+// the first depth is under way (depth 1 always completes); the progress shown is the share of the
+// time used, on every progress step and whenever the search keeps in touch; and the depth setting
 // reads as the depth being searched, so that a search's root scan shows that progress. A time
 // beyond MaxSecondsPerMove is taken as that, so that the clock's count never overflows.
-class TimedHost final : public SearchHost {
+class TimedObserver final : public SearchObserver {
 public:
-    TimedHost(SearchHost& host, double seconds)
-        : host_(host),
+    TimedObserver(SearchObserver& observer, double seconds)
+        : observer_(observer),
           start_(Clock::now()),
           limit_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Bounded(seconds)))),
           deadline_(start_ + limit_)
@@ -29,23 +29,23 @@ public:
     void beginDepth(int depth)
     {
         depth_ = depth;
-        host_.showSearchDepth(depth);
+        observer_.showSearchDepth(depth);
     }
     bool timeUp() const { return Clock::now() >= deadline_; }
     // The search is over: the progress shows 100%.
-    void finish() { host_.showProgress(100); }
+    void finish() { observer_.showProgress(100); }
 
     int depthSetting() override { return depth_; }
-    bool traceOn() override { return host_.traceOn(); }
+    bool traceOn() override { return observer_.traceOn(); }
     void showProgress(int) override { showTimeUsed(); }
-    void drawBoard() override { host_.drawBoard(); }
-    void processPendingEvents() override
+    void showTrial(const BoardModel& model) override { observer_.showTrial(model); }
+    void stillSearching() override
     {
         showTimeUsed();
-        host_.processPendingEvents();
+        observer_.stillSearching();
     }
-    bool stopRequested() override { return host_.stopRequested() || (depth_ > 1 && timeUp()); }
-    void showSearchDepth(int depth) override { host_.showSearchDepth(depth); }
+    bool stopRequested() override { return observer_.stopRequested() || (depth_ > 1 && timeUp()); }
+    void showSearchDepth(int depth) override { observer_.showSearchDepth(depth); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -58,10 +58,10 @@ private:
     {
         const auto used = static_cast<double>((Clock::now() - start_).count());
         const double share = limit_.count() > 0 ? used / static_cast<double>(limit_.count()) : 1;
-        host_.showProgress(static_cast<int>(std::min(share * 100, 99.0)));
+        observer_.showProgress(static_cast<int>(std::min(share * 100, 99.0)));
     }
 
-    SearchHost& host_;
+    SearchObserver& observer_;
     Clock::time_point start_;
     Clock::duration limit_;
     Clock::time_point deadline_;
@@ -71,19 +71,19 @@ private:
 // Searches depth 1, 2, 3, ... up to `lastDepth` (at least 1) with `searchAt(depth)`, which answers nothing when
 // it was stopped, until the time is up; answers with the result of the deepest depth completed.
 template <typename SearchAt>
-SearchResult DeepenByTime(TimedHost& host, int lastDepth, SearchAt searchAt)
+SearchResult DeepenByTime(TimedObserver& timed, int lastDepth, SearchAt searchAt)
 {
     SearchResult result;
     for (int depth = 1; depth <= std::max(lastDepth, 1); ++depth) {
-        host.beginDepth(depth);
+        timed.beginDepth(depth);
         const std::optional<SearchResult> searched = searchAt(depth);
         if (!searched)
             break;
         result = *searched;
-        if (host.timeUp())
+        if (timed.timeUp())
             break;
     }
-    host.finish();
+    timed.finish();
     return result;
 }
 

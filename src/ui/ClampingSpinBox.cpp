@@ -1,5 +1,7 @@
 #include "ui/ClampingSpinBox.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace reversi {
@@ -10,6 +12,9 @@ ClampingSpinBox::ClampingSpinBox(int minimum, int maximum, int value, QWidget* p
     setValue(value);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setKeyboardTracking(false);
+    const auto tell = [this] { emit currentValueChanged(currentValue()); };
+    connect(lineEdit(), &QLineEdit::textChanged, this, tell);
+    connect(this, &QSpinBox::valueChanged, this, tell);
 }
 
 int ClampingSpinBox::currentValue() const { return settle(text()); }

@@ -17,6 +17,10 @@ public:
     // The typed text as the box will settle it, whether or not it has been confirmed.
     int currentValue() const;
 
+signals:
+    // currentValue() may have changed: a value was set, or the person typed.
+    void currentValueChanged(int value);
+
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

@@ -1,6 +1,9 @@
 #include "ui/GameStatusBar.h"
 
+#include "board/MoveNotation.h"
 #include "board/Rules.h"
+#include "play/GamePlay.h"
+#include "play/NetworkMatch.h"
 #include "ui/ScoreText.h"
 
 #include <QLabel>
@@ -26,6 +29,38 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent)
         label->setContentsMargins(TextMargin, TextMargin, TextMargin, TextMargin);
     addWidget(message_, 1);
     addPermanentWidget(stones_);
+}
+
+void GameStatusBar::follow(const GamePlay& play)
+{
+    const auto showSideToMove = [this, &play] { showTurn(play.game().sideToMove()); };
+    const auto showStonesNow = [this, &play] {
+        const StoneCount stones = CountStones(play.game().board());
+        showStones(stones.black, stones.white);
+    };
+    connect(&play, &GamePlay::newGameStarted, this, [this, showSideToMove] {
+        clearNotes();
+        showSideToMove();
+    });
+    for (const auto notesEnd : {&GamePlay::moveStarted, &GamePlay::pointChanged})
+        connect(&play, notesEnd, this, &GameStatusBar::clearNotes);
+    connect(&play, &GamePlay::gameChanged, this, showStonesNow);
+    connect(&play, &GamePlay::turnShown, this, &GameStatusBar::showTurn);
+    connect(&play, &GamePlay::personToAnswer, this, showSideToMove);
+    connect(&play, &GamePlay::resultShown, this, [this, &play](char result) {
+        const StoneCount stones = CountStones(play.game().board());
+        showResult(result, stones.black, stones.white);
+    });
+    for (const auto thinking : {&GamePlay::thinkingStarted, &GamePlay::hintStarted})
+        connect(&play, thinking, this, &GameStatusBar::showThinking);
+    connect(&play, &GamePlay::passed, this, &GameStatusBar::notePass);
+    connect(&play, &GamePlay::shallowChoiceMade, this, &GameStatusBar::showShallowChoice);
+    connect(&play, &GamePlay::gameOverNoted, this, &GameStatusBar::showGameOver);
+    connect(&play, &GamePlay::hintFound, this, [this](int x, int y, const MoveScore& score) {
+        showHint(QString::fromStdString(CellName(x, y)), score);
+    });
+    connect(&play, &GamePlay::noHintFound, this, &GameStatusBar::showNoHint);
+    connect(&play.match(), &NetworkMatch::partnerLeft, this, &GameStatusBar::showPartnerLeft);
 }
 
 QString GameStatusBar::message() const { return message_->text(); }

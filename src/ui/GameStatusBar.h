@@ -10,6 +10,8 @@ class QLabel;
 
 namespace reversi {
 
+class GamePlay;
+
 // The status bar under the board: what is going on in the game (whose move it is, the computer
 // thinking, the passes and other notes since the person last acted, the result with its score, why
 // a button did nothing, a hint, a partner who left) and, on the right, the stones of each side.
@@ -18,6 +20,9 @@ class GameStatusBar : public QStatusBar {
 
 public:
     explicit GameStatusBar(QWidget* parent);
+
+    // Shows what `play` reports from now on.
+    void follow(const GamePlay& play);
 
     QString message() const;
     QString stoneCount() const;

@@ -6,8 +6,6 @@ namespace reversi {
 
 namespace {
 
-constexpr int DefaultBoardSize = 6;
-constexpr int DefaultDepth = 4;
 constexpr int DefaultPort = 1000;
 constexpr int MaxDepth = 20;
 constexpr int MaxPort = 65535;
@@ -45,10 +43,10 @@ bool Settings::flag(const char* key, bool fallback) const
     return fallback;
 }
 
-int Settings::boardSize() const { return integer("board/size", DefaultBoardSize, MinBoardSize, MaxBoardSize); }
+int Settings::boardSize() const { return integer("board/size", Settings::DefaultBoardSize, MinBoardSize, MaxBoardSize); }
 void Settings::setBoardSize(int size) { settings_->setValue(QStringLiteral("board/size"), size); }
 
-int Settings::depth() const { return integer("computer/depth", DefaultDepth, 0, MaxDepth); }
+int Settings::depth() const { return integer("computer/depth", Settings::DefaultDepth, 0, MaxDepth); }
 void Settings::setDepth(int depth) { settings_->setValue(QStringLiteral("computer/depth"), depth); }
 
 bool Settings::trace() const { return flag("computer/trace", false); }
@@ -101,5 +99,9 @@ void Settings::setWindowPosition(QPoint position)
 }
 
 void Settings::sync() { settings_->sync(); }
+
+bool Settings::writable() const { return settings_->isWritable(); }
+
+QString Settings::fileName() const { return settings_->fileName(); }
 
 }  // namespace reversi

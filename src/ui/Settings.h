@@ -14,6 +14,9 @@ namespace reversi {
 // stops the program.
 class Settings {
 public:
+    // What the window starts with when nothing is remembered.
+    static constexpr int DefaultBoardSize = 6;
+    static constexpr int DefaultDepth = 4;
     // The computer's thinking time per move is 0 (the depth box decides) up to an hour, in tenths of
     // a second; the perfect endgame starts at 0 (never) up to 40 empty cells, already far beyond
     // what the solver finishes in minutes.
@@ -54,6 +57,11 @@ public:
 
     // Writes what was set to the file now.
     void sync();
+    // Whether what is set can be written to the file at all; where it cannot, everything set is
+    // lost when the program ends.
+    bool writable() const;
+    // Where the settings are kept.
+    QString fileName() const;
 
 private:
     int integer(const char* key, int fallback, int minimum, int maximum) const;

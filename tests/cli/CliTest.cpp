@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,14 @@ TEST(CliTest, BadInputGetsOneLineNamingTheProblemAndExitCodeTwo)
         {{"analyze", "--size", "4", "--time", "0", "--colour", "B", "--board", "................"}, "--time"},
         {{"count", "--size", "4", "--depth", "1", "--threads", "-1", "--colour", "B", "--board", "................"},
          "--threads"},
+        {{"analyze", "--size", "4", "--depth", "1", "--strength", "best", "--colour", "B", "--board", "................"},
+         "--strength"},
+        {{"analyze", "--reference", "--strength", "strong", "--size", "4", "--depth", "1", "--colour", "B", "--board",
+          "................"},
+         "--strength excludes --reference"},
+        {{"analyze", "--strength", "strong", "--size", "6", "--depth", "2", "--colour", "B", "--board",
+          "....../....../..BW.Q/..WB../....../......"},
+         "B, W and empty"},
         {{"analyse"}, "analyse"},
         {{}, "name a command"},
         {{"show"}, "--game is required"},
@@ -162,6 +172,28 @@ TEST(CliTest, ThreadsGiveTheSameLineAndTimePrintsTheDepthReachedWithItsLine)
     EXPECT_EQ(Analyze8({"--depth", "3", "--threads", "1"}).out, Analyze8({"--depth", "3", "--reference"}).out);
 }
 
+TEST(CliTest, TheStrongStrengthPrintsDiscsWithTwoDecimalsAndALegalMove)
+{
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--depth", "4"}, std::vector<std::string>{"--time", "0.05"}}) {
+        std::vector<std::string> strong = options;
+        strong.insert(strong.end(), {"--strength", "strong"});
+        const CliRun run = Analyze8(strong);
+        ASSERT_EQ(run.code, 0) << run.err;
+        std::istringstream words(run.out);
+        std::string score;
+        int x = -1;
+        int y = -1;
+        words >> score >> x >> y;
+        EXPECT_EQ(score.size() - score.find('.'), 3u) << run.out;
+        // White's legal moves on the Othello start: c5, d6, e3 and f4.
+        const std::pair<int, int> legal[] = {{2, 4}, {3, 5}, {4, 2}, {5, 3}};
+        EXPECT_NE(std::find(std::begin(legal), std::end(legal), std::pair(x, y)), std::end(legal)) << run.out;
+    }
+    // Classic stays the default, line for line.
+    EXPECT_EQ(Analyze8({"--depth", "4", "--strength", "classic"}).out, Analyze8({"--depth", "4"}).out);
+}
+
 TEST(CliTest, HelpDocumentsTheCommands)
 {
     const CliRun top = RunWith({"--help"});
@@ -210,6 +242,7 @@ TEST(CliTest, SolvePrintsExactScoreMoveAndNodes)
         {{"solve", "--size", "4", "--colour", "W", "--board", OneEmpty4, "--wld", "--threads", "2"}, "-1 -1 -1"},
         // Neither side can move: the empty cell goes to White, who leads by 15 - 0.
         {{"solve", "--size", "4", "--colour", "B", "--board", ".WWW/WWWW/WWWW/WWWW"}, "-16 -1 -1"},
+        {{"solve", "--size", "4", "--colour", "B", "--board", OneEmpty4, "--strength", "strong"}, "16 0 0"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunWith(c.args);
@@ -262,6 +295,39 @@ TEST_F(CliGameTest, AGameFileGivesThePositionAtItsEndWithItsSideToMove)
         EXPECT_EQ(fromGame.out, fromBoard.out) << command;
         EXPECT_NE(fromGame.out, "");
     }
+}
+
+// Two games of 6 x 6 after their count: Record6 with its players, and Black's b4 alone, White to move.
+const std::string Games6 = "2 (;GM[Othello]PB[anna]PW[ben\tand co]BO[6 ------ ------ --*O-- --O*-- ------ ------ *]"
+                           "B[b4]W[PA];)\n(;GM[Othello]RE[+1.00:r]BO[6 ------ ------ --*O-- --O*-- ------ ------ *]"
+                           "B[b4/0.5/1.2];)\n";
+
+TEST_F(CliGameTest, AGameOfAFileIsChosenByItsNumberAndListIsTheirList)
+{
+    const std::string file = write("games.ggf", Games6).string();
+    EXPECT_EQ(RunWith({"show", "--game", file}).out, After6 + " B\n");
+    EXPECT_EQ(RunWith({"show", "--game", file, "--game-number", "1"}).out, After6 + " B\n");
+    EXPECT_EQ(RunWith({"show", "--game", file, "--game-number", "2"}).out, After6 + " W\n");
+    const CliRun fromGame = RunWith({"analyze", "--game", file, "--game-number", "2", "--depth", "3"});
+    EXPECT_EQ(fromGame.code, 0) << fromGame.err;
+    EXPECT_EQ(fromGame.out, RunWith({"analyze", "--size", "6", "--colour", "W", "--board", After6, "--depth", "3"}).out);
+
+    const CliRun list = RunWith({"list", "--game", file});
+    EXPECT_EQ(list.code, 0) << list.err;
+    EXPECT_EQ(list.out, "1\tanna\tben and co\t-\t6\t2\n2\t-\t-\t+1.00:r\t6\t1\n");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{"show", "--game", file, "--game-number", "3"}, file + ": there is no game 3: the text holds 2 games"},
+        {{"show", "--game", file, "--game-number", "0"}, "--game-number"},
+        {{"analyze", "--depth", "1", "--game-number", "2"}, "--game-number requires --game"},
+        {{"list", "--game", write("three.ggf", "3" + Games6.substr(1)).string()}, "says 3, but 2 follow"},
+        {{"list"}, "--game is required"},
+    };
+    for (const auto& c : cases)
+        ExpectUsageError(c.args, c.problem);
 }
 
 TEST_F(CliGameTest, ABadGameFileGetsOneLineNamingTheFileAndExitCodeTwo)

@@ -5,8 +5,9 @@
 #include "board/BoardText.h"
 #include "board/Ggf.h"
 #include "board/Rules.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
+#include "engine/StrongSearch.h"
 #include "support/Positions.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,10 @@ std::string Discs(double discs)
     return text;
 }
 
+// "set strength classic": the weighted stone count of the window's default, whose answers the
+// tests below work out with the program's own classic search.
+const std::string Classic = "set strength classic\n";
+
 // The program's search for `colour` at `depth`, its depth-0 choice when it counts no move: the move and
 // the score from the side to move's view in plain stones (3 points each).
 struct Expected {
@@ -71,7 +76,7 @@ struct Expected {
 
 Expected SearchAnswer(BoardModel model, char colour, int depth)
 {
-    QuietHost host;
+    SearchObserver host;
     int x = -1;
     int y = -1;
     int score = SearchMove(model, host, depth, colour, x, y);
@@ -167,12 +172,28 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
         const std::string depth = "set depth " + std::to_string(c.depth) + "\n";
         // The moves played one by one, and the same position as a game record.
         for (const std::string& position : {moveCommands, SetGame(model, SideOf(colour))}) {
-            const std::vector<std::string> answers = Answers(depth + position + "go\nhint 1\n");
+            const std::vector<std::string> answers = Answers(Classic + depth + position + "go\nhint 1\n");
             ASSERT_EQ(answers.size(), 2u) << c.moves;
             EXPECT_EQ(WithoutTime(answers[0]), "=== " + expected.move + '/' + expected.eval) << c.moves;
             EXPECT_EQ(answers[1], "search " + expected.move + ' ' + expected.eval + " 0 " + std::to_string(c.depth))
                 << c.moves;
         }
+    }
+}
+
+TEST(NBoardTest, TheStrongSearchPlaysByDefaultAndAfterSetStrengthStrong)
+{
+    BoardModel model = ParseBoardText(OthelloStart, 8);
+    PlaceStone(model, Black, 5, 4);  // f5
+    PlaceStone(model, White, 3, 5);  // d6
+    SearchObserver quiet;
+    const StrongAnswer strong = SearchStrongly(model, Black, quiet, StrongOptions{4});
+    const std::string expected = "=== " + Name(strong.x, strong.y) + '/' + Discs(strong.score / 128.0);
+    for (const std::string& setting : std::vector<std::string>{"", "set strength strong\n", Classic + "set strength strong\n",
+                                                                "set strength best\n"}) {
+        const std::vector<std::string> answers = Answers(setting + "set depth 4\nmove F5\nmove D6\ngo\n");
+        ASSERT_EQ(answers.size(), 1u) << setting;
+        EXPECT_EQ(WithoutTime(answers[0]), expected) << setting;
     }
 }
 
@@ -188,7 +209,7 @@ TEST(NBoardTest, AnalyzeJudgesEveryPositionOfTheGameFromItsEndBack)
         colour = Opponent(colour);
     }
     expected.push_back(SearchAnswer(model, colour, 2));
-    const std::vector<std::string> answers = Answers("set depth 2\nmove F5\nmove D6\nmove C3\nanalyze\n");
+    const std::vector<std::string> answers = Answers(Classic + "set depth 2\nmove F5\nmove D6\nmove C3\nanalyze\n");
     ASSERT_EQ(answers.size(), 4u);
     for (int count = 3; count >= 0; --count)
         EXPECT_EQ(answers[3 - count], "analysis " + std::to_string(count) + ' ' + expected[count].eval);
@@ -199,7 +220,7 @@ TEST(NBoardTest, HintRanksEveryMoveByItsOwnSearchBestFirst)
     BoardModel model = ParseBoardText(OthelloStart, 8);
     PlaceStone(model, Black, 5, 4);  // f5
     const int depth = 3;
-    const std::vector<std::string> answers = Answers(SetGame(model, Side::White) + "set depth 3\nhint 10\n");
+    const std::vector<std::string> answers = Answers(Classic + SetGame(model, Side::White) + "set depth 3\nhint 10\n");
     // White's three replies, each scored by Black's search one level shallower.
     ASSERT_EQ(answers.size(), 3u);
     double previous = 1e9;
@@ -211,7 +232,7 @@ TEST(NBoardTest, HintRanksEveryMoveByItsOwnSearchBestFirst)
         EXPECT_EQ(search + ' ' + zero + ' ' + shownDepth, "search 0 " + std::to_string(depth));
         BoardModel after = model;
         PlaceStone(after, White, move[0] - 'A', move[1] - '1');
-        QuietHost host;
+        SearchObserver host;
         int x = -1;
         int y = -1;
         const int reply = SearchMove(after, host, depth - 1, Black, x, y);
@@ -226,7 +247,7 @@ TEST(NBoardTest, ACountedMoveLessSearchFallsBackToTheBestImmediateMove)
     // Black's one move c1 takes White's last stone: the search counts it not, so the computer plays
     // it by the evaluation alone: a1 5, b1 4 (edge, second line), c1 5 = 14 points, 4.67 stones.
     const BoardModel model = ParseBoardText(std::string("BW......") + std::string(56, '.'), 8);
-    const std::vector<std::string> answers = Answers(SetGame(model, Side::Black) + "set depth 4\ngo\n");
+    const std::vector<std::string> answers = Answers(Classic + SetGame(model, Side::Black) + "set depth 4\ngo\n");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(WithoutTime(answers[0]), "=== C1/4.67");
 }

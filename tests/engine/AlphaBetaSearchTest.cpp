@@ -3,7 +3,7 @@
 #include "engine/FullWidthSearch.h"
 #include "engine/Search.h"
 #include "engine/TrialCounter.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Outcome.h"
 #include "support/Positions.h"
 
@@ -18,32 +18,32 @@ namespace {
 
 using testing::Outcome;
 using testing::Percentages;
-using testing::RecordingHost;
+using testing::RecordingObserver;
 using testing::StartPosition;
 
-Outcome FastSearch(const BoardModel& model, int depth, char colour, RecordingHost& host)
+Outcome FastSearch(const BoardModel& model, int depth, char colour, RecordingObserver& observer)
 {
-    AlphaBetaSearch search(model, host);
+    AlphaBetaSearch search(model, observer);
     return testing::Searched(search, depth, colour);
 }
 
 Outcome FastSearch(const BoardModel& model, int depth, char colour)
 {
-    RecordingHost host;
-    host.depth = depth;
-    return FastSearch(model, depth, colour, host);
+    RecordingObserver observer;
+    observer.depth = depth;
+    return FastSearch(model, depth, colour, observer);
 }
 
-Outcome ReferenceSearch(BoardModel model, int depth, char colour, RecordingHost& host)
+Outcome ReferenceSearch(BoardModel model, int depth, char colour, RecordingObserver& observer)
 {
-    FullWidthSearch search(model, host);
+    FullWidthSearch search(model, observer);
     return testing::Searched(search, depth, colour);
 }
 
-Outcome EntrySearch(BoardModel& model, int depth, char colour, RecordingHost& host)
+Outcome EntrySearch(BoardModel& model, int depth, char colour, RecordingObserver& observer)
 {
     Outcome outcome;
-    outcome.score = SearchMove(model, host, depth, colour, outcome.x, outcome.y);
+    outcome.score = SearchMove(model, observer, depth, colour, outcome.x, outcome.y);
     return outcome;
 }
 
@@ -62,8 +62,8 @@ TEST(AlphaBetaSearchTest, OneIterationShowsTheFullWidthSearchsCaptions)
         {StartPosition(6), 3, 5, Black},
     };
     for (const auto& c : cases) {
-        RecordingHost reference;
-        RecordingHost fast;
+        RecordingObserver reference;
+        RecordingObserver fast;
         reference.depth = fast.depth = c.depthBox;
         const Outcome expected = ReferenceSearch(c.model, c.searchDepth, c.colour, reference);
         EXPECT_EQ(FastSearch(c.model, c.searchDepth, c.colour, fast), expected);
@@ -84,10 +84,10 @@ TEST(AlphaBetaSearchTest, ProgressClimbsSteadilyOverEveryIterationFromTheFirstCe
         {StartPosition(20), 3, Black},
     };
     for (const auto& c : cases) {
-        RecordingHost host;
-        host.depth = c.depth;
-        FastSearch(c.model, c.depth, c.colour, host);
-        const std::vector<int> percents = Percentages(host.statuses);
+        RecordingObserver observer;
+        observer.depth = c.depth;
+        FastSearch(c.model, c.depth, c.colour, observer);
+        const std::vector<int> percents = Percentages(observer.statuses);
         const int cells = c.model.BoardSize * c.model.BoardSize;
         // One step per root cell of every iteration, two plies apart up to the depth: the first
         // comes before any deeper search has begun.
@@ -106,14 +106,14 @@ TEST(AlphaBetaSearchTest, DeepSearchLetsEventsRunAndStopsWhenAsked)
     // A search that would run for ages: only the event pump inside the tree can end it.
     BoardModel model = StartPosition(20);
     const Board before = model.board;
-    RecordingHost host;
-    host.depth = -1;
-    host.onPendingEvents = [&] { host.stop = true; };
-    AlphaBetaSearch search(model, host);
+    RecordingObserver observer;
+    observer.depth = -1;
+    observer.onStillSearching = [&] { observer.stop = true; };
+    AlphaBetaSearch search(model, observer);
     int x = 0, y = 0;
     search.SearchMove(20, White, x, y);
     EXPECT_TRUE(search.stopped());
-    EXPECT_EQ(host.pendingEventRuns, 1);
+    EXPECT_EQ(observer.stillSearchingCalls, 1);
     EXPECT_EQ(model.board, before);
 }
 
@@ -128,22 +128,22 @@ TEST(AlphaBetaSearchTest, SearchMoveKeepsTheFullWidthSearchWhereTheBitBoardsDoNo
         int depth;
     } cases[] = {{&unstepped, 3}, {&miscounted, 0}};
     for (const auto& c : cases) {
-        RecordingHost host;
-        RecordingHost referenceHost;
-        const Outcome expected = ReferenceSearch(*c.model, c.depth, Black, referenceHost);
-        EXPECT_EQ(EntrySearch(*c.model, c.depth, Black, host), expected) << FormatBoardText(*c.model);
+        RecordingObserver observer;
+        RecordingObserver referenceObserver;
+        const Outcome expected = ReferenceSearch(*c.model, c.depth, Black, referenceObserver);
+        EXPECT_EQ(EntrySearch(*c.model, c.depth, Black, observer), expected) << FormatBoardText(*c.model);
     }
 
     // A letter other than the two colours: the bit boards hold it themselves.
     BoardModel foreign = ParseBoardText("....../....../..BW.Q/..WB../....../......", 6);
-    RecordingHost referenceHost;
-    EXPECT_EQ(FastSearch(foreign, 3, Black), ReferenceSearch(foreign, 3, Black, referenceHost));
+    RecordingObserver referenceObserver;
+    EXPECT_EQ(FastSearch(foreign, 3, Black), ReferenceSearch(foreign, 3, Black, referenceObserver));
 
     BoardModel traced = StartPosition(6);
-    RecordingHost host;
-    host.trace = true;
-    EXPECT_EQ(EntrySearch(traced, 2, White, host), FastSearch(traced, 2, White));
-    EXPECT_EQ(host.draws, 2 * CountTrialMoves(traced, 2, White));
+    RecordingObserver observer;
+    observer.trace = true;
+    EXPECT_EQ(EntrySearch(traced, 2, White, observer), FastSearch(traced, 2, White));
+    EXPECT_EQ(observer.trials, 2 * CountTrialMoves(traced, 2, White));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "board/BoardText.h"
 #include "engine/AlphaBetaSearch.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/TrialCounter.h"
 #include "support/Outcome.h"
 #include "support/Positions.h"
@@ -43,16 +43,16 @@ constexpr int Repeats = 2;
 
 void ExpectSameAsFullWidth(const BoardModel& position, int depth, char colour)
 {
-    QuietHost host;
+    SearchObserver observer;
     BoardModel board = position;
-    FullWidthSearch reference(board, host);
+    FullWidthSearch reference(board, observer);
     const Outcome expected = testing::Searched(reference, depth, colour);
 
     const std::string where = std::to_string(position.BoardSize) + " " + FormatBoardText(position) +
                               " depth " + std::to_string(depth) + " " + colour;
     for (const int threads : ThreadCounts) {
         for (int repeat = 0; repeat < (threads == 1 ? 1 : Repeats); ++repeat) {
-            AlphaBetaSearch fast(position, host, threads);
+            AlphaBetaSearch fast(position, observer, threads);
             EXPECT_EQ(testing::Searched(fast, depth, colour), expected) << where << " threads " << threads;
             EXPECT_EQ(CountTrialMoves(position, depth, colour, threads), reference.trialMoves())
                 << where << " threads " << threads;

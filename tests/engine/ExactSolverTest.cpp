@@ -2,8 +2,8 @@
 #include "board/Game.h"
 #include "board/Rules.h"
 #include "engine/ExactSolver.h"
-#include "engine/QuietHost.h"
-#include "support/FakeHosts.h"
+#include "engine/SearchObserver.h"
+#include "support/RecordingObserver.h"
 #include "support/Positions.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace reversi {
 namespace {
 
 using testing::RandomGame;
-using testing::RecordingHost;
+using testing::RecordingObserver;
 using testing::StartPosition;
 
 // The final score once neither side can move, from `colour`'s side: the empty cells go to the winner.
@@ -101,8 +101,8 @@ Answer PlainAnswer(const BoardModel& m, char colour, const std::vector<std::pair
 
 Answer Solved(const BoardModel& m, char colour, bool winLossDraw = false, int threads = 1)
 {
-    QuietHost host;
-    const ExactResult r = SolveExactly(m, colour, host, {winLossDraw, threads});
+    SearchObserver observer;
+    const ExactResult r = SolveExactly(m, colour, observer, {winLossDraw, threads});
     EXPECT_FALSE(r.stopped);
     EXPECT_GT(r.nodes, 0);
     return {r.score, r.x, r.y};
@@ -347,24 +347,24 @@ TEST(ExactSolverTest, PublishedEndgamesGetTheirScoresOnAnyNumberOfThreads)
 
 TEST(ExactSolverTest, ReportsRootProgressUpToAllMovesDone)
 {
-    RecordingHost host;
-    const ExactResult r = SolveExactly(ParseBoardText(Ffo40.cells, 8), Black, host, {});
+    RecordingObserver observer;
+    const ExactResult r = SolveExactly(ParseBoardText(Ffo40.cells, 8), Black, observer, {});
     ASSERT_FALSE(r.stopped);
-    ASSERT_FALSE(host.statuses.empty());
-    EXPECT_TRUE(std::is_sorted(host.statuses.begin(), host.statuses.end(), [](const auto& a, const auto& b) {
+    ASSERT_FALSE(observer.statuses.empty());
+    EXPECT_TRUE(std::is_sorted(observer.statuses.begin(), observer.statuses.end(), [](const auto& a, const auto& b) {
         return std::stoi(a.substr(9)) < std::stoi(b.substr(9));
     }));
-    EXPECT_EQ(host.statuses.back(), testing::ProgressStatus(100));
+    EXPECT_EQ(observer.statuses.back(), testing::ProgressStatus(100));
 }
 
 TEST(ExactSolverTest, AStopRequestEndsTheSolve)
 {
     for (const int threads : {1, 2}) {
-        RecordingHost host;
-        host.onPendingEvents = [&] { host.stop = true; };
-        const ExactResult r = SolveExactly(ParseBoardText(Ffo41.cells, 8), Black, host, {false, threads});
+        RecordingObserver observer;
+        observer.onStillSearching = [&] { observer.stop = true; };
+        const ExactResult r = SolveExactly(ParseBoardText(Ffo41.cells, 8), Black, observer, {false, threads});
         EXPECT_TRUE(r.stopped);
-        EXPECT_EQ(host.pendingEventRuns, 1);
+        EXPECT_EQ(observer.stillSearchingCalls, 1);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/BitPosition.h"
 #include "engine/Evaluate.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/TrialCounter.h"
 #include "support/Outcome.h"
 
@@ -122,7 +122,7 @@ TEST(ForeignLetterTest, TheLastEmptyCellCountsOnlyWhereTheRulesDecideTheBoard)
     for (const SearchCase& c : SearchCases) {
         SCOPED_TRACE(c.what);
         BoardModel model = ParseBoardText(c.rows, c.size);
-        QuietHost host;
+        SearchObserver host;
         FullWidthSearch reference(model, host);
         EXPECT_EQ(testing::Searched(reference, c.depth, c.colour), c.expected);
         for (const int threads : {1, 3}) {

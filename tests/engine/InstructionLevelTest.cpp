@@ -3,7 +3,7 @@
 #include "engine/BitEngine.h"
 #include "engine/BitPosition.h"
 #include "engine/InstructionLevel.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "support/Positions.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ TEST(InstructionLevelTest, EveryLevelSearchesSolvesAndCountsAsThePlainOne)
 {
     const BitEngine& plain = BitEngineOf(InstructionLevel::Plain);
     for (const Probe& p : Probes()) {
-        QuietHost host;
+        SearchObserver host;
         const BitSearchOutcome searched = plain.search(p.model, host, 1, p.colour, p.depth, 0);
         const std::int64_t counted = plain.count(p.model, p.depth - 1, p.colour, 1);
         const bool solvable = EmptyCells(p.model) <= 16 && BitRulesApply(p.model, p.colour);

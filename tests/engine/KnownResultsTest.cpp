@@ -1,7 +1,7 @@
 #include "board/BoardText.h"
 #include "engine/AlphaBetaSearch.h"
 #include "engine/FullWidthSearch.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Outcome.h"
 #include "support/Positions.h"
 
@@ -21,9 +21,9 @@ class KnownResultsTest : public ::testing::Test {
 protected:
     static Outcome Search(BoardModel model, int depth, char colour)
     {
-        testing::RecordingHost host;
-        host.depth = depth;
-        Engine search(model, host);
+        testing::RecordingObserver observer;
+        observer.depth = depth;
+        Engine search(model, observer);
         return testing::Searched(search, depth, colour);
     }
 };

@@ -1,10 +1,10 @@
 #include "board/BoardText.h"
 #include "engine/AlphaBetaSearch.h"
 #include "engine/FullWidthSearch.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "engine/TrialCounter.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Outcome.h"
 #include "support/Positions.h"
 
@@ -22,7 +22,7 @@ namespace {
 using testing::Outcome;
 using testing::Percentages;
 using testing::RandomGame;
-using testing::RecordingHost;
+using testing::RecordingObserver;
 using testing::StartPosition;
 
 Outcome OutcomeOf(const SearchResult& result) { return {result.score, result.x, result.y}; }
@@ -30,8 +30,8 @@ Outcome OutcomeOf(const SearchResult& result) { return {result.score, result.x, 
 // The full-width search's answer at `depth`.
 Outcome Reference(BoardModel model, int depth, char colour)
 {
-    QuietHost host;
-    FullWidthSearch search(model, host);
+    SearchObserver observer;
+    FullWidthSearch search(model, observer);
     return testing::Searched(search, depth, colour);
 }
 
@@ -64,13 +64,13 @@ TEST(SearchByTimeTest, AnswersAsTheFixedDepthSearchAtTheDepthItReports)
     for (const TimedCase& c : TimedCases()) {
         for (const int threads : {1, 0, 3}) {
             BoardModel model = c.model;
-            RecordingHost host;
-            host.depth = -1;
-            const SearchResult timed = Search(model, host, c.colour, SearchLimits{0, c.seconds, threads});
+            RecordingObserver observer;
+            observer.depth = -1;
+            const SearchResult timed = Search(model, observer, c.colour, SearchLimits{0, c.seconds, threads});
             ASSERT_GE(timed.depth, 1) << c.name;
             EXPECT_EQ(model.board, c.model.board) << c.name;
 
-            QuietHost quiet;
+            SearchObserver quiet;
             const SearchResult fixed = Search(model, quiet, c.colour, SearchLimits{timed.depth, 0, 1});
             EXPECT_EQ(OutcomeOf(timed), OutcomeOf(fixed)) << c.name << " depth " << timed.depth;
             if (c.small) {
@@ -78,13 +78,13 @@ TEST(SearchByTimeTest, AnswersAsTheFixedDepthSearchAtTheDepthItReports)
             }
 
             // Each depth is announced as it begins; the last may have been cut short.
-            ASSERT_FALSE(host.searchDepths.empty()) << c.name;
-            for (std::size_t i = 0; i < host.searchDepths.size(); ++i)
-                EXPECT_EQ(host.searchDepths[i], static_cast<int>(i) + 1) << c.name;
-            EXPECT_GE(host.searchDepths.back(), timed.depth) << c.name;
-            EXPECT_LE(host.searchDepths.back(), timed.depth + 1) << c.name;
+            ASSERT_FALSE(observer.searchDepths.empty()) << c.name;
+            for (std::size_t i = 0; i < observer.searchDepths.size(); ++i)
+                EXPECT_EQ(observer.searchDepths[i], static_cast<int>(i) + 1) << c.name;
+            EXPECT_GE(observer.searchDepths.back(), timed.depth) << c.name;
+            EXPECT_LE(observer.searchDepths.back(), timed.depth + 1) << c.name;
 
-            const std::vector<int> percents = Percentages(host.statuses);
+            const std::vector<int> percents = Percentages(observer.statuses);
             ASSERT_FALSE(percents.empty()) << c.name;
             EXPECT_TRUE(std::ranges::is_sorted(percents)) << c.name;
             EXPECT_EQ(percents.back(), 100) << c.name;
@@ -94,11 +94,11 @@ TEST(SearchByTimeTest, AnswersAsTheFixedDepthSearchAtTheDepthItReports)
 
 TEST(SearchByTimeTest, StopsDeepeningWhereTheTreeStopsGrowingAndAtTheFirstDepthWithoutTime)
 {
-    QuietHost host;
+    SearchObserver observer;
     BoardModel nearEnd = RandomGame(6, 3, 28);
-    EXPECT_EQ(Search(nearEnd, host, Black, SearchLimits{0, 30, 0}).depth, 3);
+    EXPECT_EQ(Search(nearEnd, observer, Black, SearchLimits{0, 30, 0}).depth, 3);
     BoardModel large = RandomGame(20, 6, 60);
-    EXPECT_EQ(Search(large, host, White, SearchLimits{0, 1e-9, 0}).depth, 1);
+    EXPECT_EQ(Search(large, observer, White, SearchLimits{0, 1e-9, 0}).depth, 1);
 }
 
 TEST(ParallelSearchTest, EveryThreadCountGivesTheOneThreadResultAndCount)
@@ -111,14 +111,14 @@ TEST(ParallelSearchTest, EveryThreadCountGivesTheOneThreadResultAndCount)
         for (const int plies : {4, size * size / 2, size * size - 10}) {
             const BoardModel position = RandomGame(size, static_cast<std::uint32_t>(size * 100 + plies), plies);
             for (const char colour : {Black, White}) {
-                QuietHost host;
-                AlphaBetaSearch single(position, host, 1);
+                SearchObserver observer;
+                AlphaBetaSearch single(position, observer, 1);
                 const Outcome expected = testing::Searched(single, depth, colour);
                 const std::int64_t trialMoves = CountTrialMoves(position, depth - 1, colour, 1);
                 const std::string where = FormatBoardText(position) + " " + colour;
                 for (int repeat = 0; repeat < Repeats; ++repeat) {
                     for (const int threads : {2, 3}) {
-                        AlphaBetaSearch parallel(position, host, threads);
+                        AlphaBetaSearch parallel(position, observer, threads);
                         EXPECT_EQ(testing::Searched(parallel, depth, colour), expected) << where;
                         EXPECT_EQ(CountTrialMoves(position, depth - 1, colour, threads), trialMoves) << where;
                     }
@@ -133,11 +133,11 @@ TEST(ParallelSearchTest, StopRequestEndsEveryThreadAtOnce)
     // Searches that would run for ages: only a stop request can end them.
     for (const double seconds : {0.0, 1000.0}) {
         BoardModel model = StartPosition(20);
-        RecordingHost host;
-        host.depth = -1;
+        RecordingObserver observer;
+        observer.depth = -1;
         int runs = 0;
-        host.onPendingEvents = [&] { host.stop = ++runs == 3; };
-        AlphaBetaSearch search(model, host, 4);
+        observer.onStillSearching = [&] { observer.stop = ++runs == 3; };
+        AlphaBetaSearch search(model, observer, 4);
         search.Search(White, 20, seconds);
         EXPECT_TRUE(search.stopped());
         EXPECT_EQ(runs, 3);

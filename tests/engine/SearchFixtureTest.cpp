@@ -2,7 +2,7 @@
 #include "engine/FullWidthSearch.h"
 #include "engine/Search.h"
 #include "engine/TrialCounter.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Outcome.h"
 #include "support/SearchCases.h"
 
@@ -15,7 +15,7 @@ namespace reversi {
 namespace {
 
 using testing::Outcome;
-using testing::RecordingHost;
+using testing::RecordingObserver;
 
 TEST(SearchFixtureTest, EveryEngineAndTheCounterGiveTheIndependentResults)
 {
@@ -23,15 +23,15 @@ TEST(SearchFixtureTest, EveryEngineAndTheCounterGiveTheIndependentResults)
         const Outcome expected{c.score, c.x, c.y};
         BoardModel model = ParseBoardText(c.rows, c.size);
         const Board before = model.board;
-        RecordingHost host;
-        host.depth = c.depth;
+        RecordingObserver observer;
+        observer.depth = c.depth;
 
-        FullWidthSearch reference(model, host);
+        FullWidthSearch reference(model, observer);
         EXPECT_EQ(testing::Searched(reference, c.depth, c.colour), expected) << c.rows;
         EXPECT_EQ(reference.trialMoves(), c.trialMoves) << c.rows;
 
         Outcome entry;
-        entry.score = SearchMove(model, host, c.depth, c.colour, entry.x, entry.y);
+        entry.score = SearchMove(model, observer, c.depth, c.colour, entry.x, entry.y);
         EXPECT_EQ(entry, expected) << c.rows;
         EXPECT_EQ(CountTrialMoves(model, c.depth, c.colour), c.trialMoves) << c.rows;
         EXPECT_EQ(model.board, before);

@@ -1,15 +1,23 @@
 #include "engine/AlphaBetaSearch.h"
 #include "engine/FullWidthSearch.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 
-// Both engines end a search when the window asks them to stop at a root progress step, without a
-// further step, and leave the board as they found it.
+// Both engines end a search when the observer asks them to stop at a root progress step, without
+// a further step, and leave the board as they found it.
 namespace reversi {
 namespace {
 
-using testing::RecordingHost;
+// Asks to stop at the third root progress step.
+class StoppingObserver : public testing::RecordingObserver {
+public:
+    void showProgress(int percent) override
+    {
+        testing::RecordingObserver::showProgress(percent);
+        stop = statuses.size() == 3;
+    }
+};
 
 template <typename Engine>
 class StopRequestTest : public ::testing::Test {};
@@ -23,16 +31,13 @@ TYPED_TEST(StopRequestTest, EndsTheSearchAtOnceWithTheBoardAsOnEntry)
     model.ResetBoard(8);
     model.InitDirections();
     const Board before = model.board;
-    RecordingHost host;
-    host.depth = 6;
-    int steps = 0;
-    host.onPendingEvents = [&] { host.stop = ++steps == 3; };
-    TypeParam search(model, host);
+    StoppingObserver observer;
+    observer.depth = 6;
+    TypeParam search(model, observer);
     int x = 0, y = 0;
     search.SearchMove(6, Black, x, y);
     EXPECT_TRUE(search.stopped());
-    EXPECT_EQ(steps, 3);
-    EXPECT_EQ(host.statuses.size(), 3u);
+    EXPECT_EQ(observer.statuses.size(), 3u);
     EXPECT_EQ(model.board, before);
 }
 

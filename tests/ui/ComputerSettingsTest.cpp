@@ -1,9 +1,10 @@
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "engine/ExactSolver.h"
-#include "engine/QuietHost.h"
+#include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "ui/MainWindow.h"
+#include "ui/StatusCaption.h"
 #include "FakePlatform.h"
 #include "WindowDriver.h"
 #include "support/Positions.h"
@@ -25,7 +26,7 @@ protected:
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QObject::connect(&window, &MainWindow::progressChanged,
+        QObject::connect(&window.caption(), &StatusCaption::progressChanged,
                          [this](const QString& caption) { captions.append(caption); });
     }
 
@@ -55,7 +56,7 @@ TEST_F(ComputerSettingsTest, ThinkingByTimeNamesTheDepthItReachedAndPlaysThatDep
     const int depth = played.score->depth;
     ASSERT_GE(depth, 1);
 
-    QuietHost quiet;
+    SearchObserver quiet;
     int x = -1, y = -1;
     const int score = SearchMove(start, quiet, depth, Black, x, y);
     EXPECT_EQ(QPoint(played.x, played.y), QPoint(x, y));
@@ -84,7 +85,7 @@ TEST_F(ComputerSettingsTest, PerfectEndgamePlaysTheSolversMoveAndShowsTheExactRe
     driver.trigger("exactEndgameAction");
 
     driver.pressComputerMove();
-    QuietHost quiet;
+    SearchObserver quiet;
     const ExactResult solved = SolveExactly(model, White, quiet, {});
     const Move played = window.game().moves().back();
     EXPECT_EQ(QPoint(played.x, played.y), QPoint(solved.x, solved.y));
@@ -104,7 +105,7 @@ TEST_F(ComputerSettingsTest, TheHintFollowsThePerfectEndgame)
     window.showGame(Game(model, Side::Black));
     window.setExactEmpties(36);
     driver.trigger("hintAction");
-    QuietHost quiet;
+    SearchObserver quiet;
     const ExactResult solved = SolveExactly(model, Black, quiet, {});
     EXPECT_TRUE(driver.statusMessage().contains(QStringLiteral("（精確 ")));
     EXPECT_TRUE(driver.statusMessage().startsWith(

@@ -2,16 +2,18 @@
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "engine/Search.h"
+#include "play/GamePlay.h"
 #include "ui/BoardDrawing.h"
 #include "ui/MainWindow.h"
 #include "FakePlatform.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
 #include "WindowDriver.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <vector>
@@ -108,13 +110,13 @@ TEST_F(GameAidsTest, UndoAndRedoWalkAWholeGameBackAndForth)
         EXPECT_EQ(shown(), *at);
     }
     EXPECT_FALSE(driver.action("undoAction")->isEnabled());
-    const int pauses = platform.pauses;
+    const QSignalSpy thinking(&window.gamePlay(), &GamePlay::thinkingStarted);
     for (auto at = history.begin() + 1; at != history.end(); ++at) {
         driver.trigger("redoAction");
         EXPECT_EQ(shown(), *at);
     }
     EXPECT_FALSE(driver.action("redoAction")->isEnabled());
-    EXPECT_EQ(platform.pauses, pauses) << "redo replays the moves without the computer's turn";
+    EXPECT_EQ(thinking.size(), 0) << "redo replays the moves without the computer's turn";
 }
 
 TEST_F(GameAidsTest, UndoTakesBackTheComputersAnswerAndANewMoveDropsTheRedo)
@@ -145,17 +147,11 @@ TEST_F(GameAidsTest, UndoTakesBackTheComputersAnswerAndANewMoveDropsTheRedo)
 TEST_F(GameAidsTest, ActionsWaitWhileAMoveRunsAndUndoWhileAMatchIsOn)
 {
     driver.clickCell(1, 3);
-    bool checked = false;
-    platform.onPendingEvents = [&] {
-        if (checked || !window.moveRunning())
-            return;
-        checked = true;
-        for (const char* name : {"undoAction", "redoAction", "hintAction", "newBoardAction"})
-            EXPECT_FALSE(driver.action(name)->isEnabled()) << name;
-    };
-    driver.pressComputerMove();
-    ASSERT_TRUE(checked);
-    platform.onPendingEvents = nullptr;
+    driver.start("computerMoveButton");
+    ASSERT_TRUE(window.moveRunning());
+    for (const char* name : {"undoAction", "redoAction", "hintAction", "newBoardAction"})
+        EXPECT_FALSE(driver.action(name)->isEnabled()) << name;
+    driver.waitIdle();
     EXPECT_TRUE(driver.action("undoAction")->isEnabled());
 
     window.setPort(0);
@@ -182,8 +178,7 @@ TEST_F(GameAidsTest, HintShowsTheComputersNextMoveWithoutPlayingIt)
     EXPECT_EQ(window.game().moves().size(), 2u);
 
     BoardModel model = window.game().board();
-    testing::RecordingHost quiet;
-    quiet.depth = 3;
+    SearchObserver quiet;
     int x = -1;
     int y = -1;
     const int score = SearchMove(model, quiet, 3, Colour(window.game().sideToMove()), x, y);
@@ -257,7 +252,7 @@ TEST_F(GameAidsTest, AWholeGameFromTheKeyboard)
     EXPECT_GT(moves, 5);
     EXPECT_TRUE(platform.messageBoxes.isEmpty());
     for (const Move& move : window.game().moves()) {
-        if (move.player == Player::Person) {
+        if (move.player == PlayerKind::Person) {
             EXPECT_EQ(move.colour, Black);
         }
     }
@@ -275,11 +270,9 @@ TEST_F(GameAidsTest, StatusBarFollowsAGameWithPassesToItsResult)
     EXPECT_EQ(driver.statusMessage(), QStringLiteral("輪到黑下"));
     EXPECT_EQ(driver.stoneCount(), QStringLiteral("黑 2 : 白 2"));
 
+    // What the status bar says as the computer begins to think.
     QStringList thinking;
-    platform.onPendingEvents = [&] {
-        if (window.moveRunning() && (thinking.isEmpty() || thinking.back() != driver.statusMessage()))
-            thinking.append(driver.statusMessage());
-    };
+    QObject::connect(&window.gamePlay(), &GamePlay::thinkingStarted, [&] { thinking.append(driver.statusMessage()); });
     // White's only move leaves Black nothing: Black passes, then White fills the board.
     driver.setPosition("BB.B/BWBW/WWBB/WB.W", 4, Side::White);
     driver.setDepth(0);
@@ -305,7 +298,7 @@ TEST_F(GameAidsTest, TheComputersPassIsShownUntilThePersonActs)
     driver.pressComputerMove();
     EXPECT_EQ(driver.statusMessage(), QStringLiteral("白 PASS；輪到黑下"));
     driver.clickCell(2, 0);
-    EXPECT_EQ(window.game().moves().back().player, Player::Computer);
+    EXPECT_EQ(window.game().moves().back().player, PlayerKind::Computer);
     EXPECT_FALSE(driver.statusMessage().contains(QStringLiteral("白 PASS"))) << driver.statusMessage().toStdString();
 }
 

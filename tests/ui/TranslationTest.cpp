@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/StatusCaption.h"
 #include "ui/Translations.h"
 #include "FakePlatform.h"
 #include "MatchWindow.h"
@@ -50,7 +51,7 @@ TEST_F(EnglishWindowTest, TurnsResultsAndTheIllegalMoveBoxSpeakEnglish)
     EXPECT_EQ(platform.messageBoxes, QStringList{QStringLiteral("You cannot play there.")});
 
     QStringList captions;
-    QObject::connect(&window, &MainWindow::progressChanged, [&](const QString& caption) { captions.append(caption); });
+    QObject::connect(&window.caption(), &StatusCaption::progressChanged, [&](const QString& caption) { captions.append(caption); });
     driver.pressComputerMove();
     EXPECT_EQ(captions.front(), QStringLiteral("Thinking 0%"));
     EXPECT_EQ(captions.back(), QStringLiteral("Thinking 100%"));

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "engine/SearchHost.h"
+#include "engine/SearchObserver.h"
 
 #include <chrono>
 
 namespace reversi {
 
-// Keeps the window alive during a long search: every few thousand nodes it looks at the clock and,
-// when the interval has passed, lets pending events run. tick() answers whether to give up.
-class EventPump {
+// How a long search keeps in touch with its observer without slowing down: every few thousand
+// nodes it looks at the clock and, when the interval has passed, tells the observer it is still
+// searching. tick() answers whether to give up.
+class ObserverPoll {
 public:
     static constexpr std::chrono::milliseconds Interval{40};
 
-    explicit EventPump(SearchHost& host) : host_(host) {}
+    explicit ObserverPoll(SearchObserver& observer) : observer_(observer) {}
 
     bool tick()
     {
@@ -22,21 +23,21 @@ public:
         return poll();
     }
 
-    // Looks at the clock now, lets pending events run when the interval has passed, and answers
-    // whether to give up.
+    // Looks at the clock now, tells the observer when the interval has passed, and answers whether
+    // to give up.
     bool poll()
     {
         if (std::chrono::steady_clock::now() >= next_) {
-            host_.processPendingEvents();
+            observer_.stillSearching();
             next_ = std::chrono::steady_clock::now() + Interval;
         }
-        return host_.stopRequested();
+        return observer_.stopRequested();
     }
 
 private:
     static constexpr int NodesPerClockRead = 1024;
 
-    SearchHost& host_;
+    SearchObserver& observer_;
     int countdown_ = NodesPerClockRead;
     std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now() + Interval;
 };

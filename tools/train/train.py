@@ -1,0 +1,384 @@
+#!/usr/bin/python3
+"""Trains the strong evaluation from the program's own games, in steps that resume.
+
+    tools/train/train.py [--jobs N] [--hours H] [--sizes 8,6,10] [--install]
+
+Each run carries on from what earlier runs left in the work folder (tools/train/work/, not kept
+in git) and stops starting new work once H hours have passed, so training can go on over several
+sittings. For each board size, in this order:
+
+  play     self-play games with random openings, a chunk of games a file
+  exact    exact solves of the positions with few enough empty cells
+  fit      least-squares fit of every stage with labels so far, packed into work/weights.bin
+  band K   positions a band of empty cells further from the end, labelled by the strong search
+           with the weights fitted so far (whose leaves lie in stages already fitted), then fit
+  cuts     shallow and deep searches of a sample, and the fitted lines of the selective search
+Then the size-independent set, fitted on the labels of every size. --install copies the weights
+to data/strong-weights.bin, which the program compiles in, and writes data/strong-weights.txt.
+--measure only reports the mean error of the weights against exact results.
+
+Chunks are independent, so N processes label side by side (each on one thread).
+"""
+
+import argparse
+import concurrent.futures
+import datetime
+import fcntl
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import numpy as np
+import scipy.sparse
+import scipy.sparse.linalg
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+STAGES = 12
+UNITS_PER_DISC = 128
+
+# Per size: games, games a chunk, exact labels up to this many empty cells, the bands above it
+# (empty cells a band, depth of the labelling search, share of the positions labelled), the
+# depth of the self-play search and the ridge damping of the fit.
+SIZES = {
+    8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=8, band_share=0.5, play_depth=3),
+    6: dict(games=12000, chunk=400, exact_max=18, band=6, band_depth=8, band_share=0.5, play_depth=3),
+    10: dict(games=3000, chunk=50, exact_max=18, band=8, band_depth=8, band_share=0.2, play_depth=2),
+}
+DAMP = 3.0
+
+
+class Run:
+    def __init__(self, args):
+        self.work = os.path.abspath(args.work)
+        os.makedirs(self.work, exist_ok=True)
+        # A copy of the tool, so that rebuilding the project meanwhile cannot pull it from under a step.
+        self.tool = os.path.join(self.work, "reversi-train")
+        shutil.copyfile(os.path.abspath(args.tool), self.tool + ".new")
+        os.chmod(self.tool + ".new", 0o755)
+        os.replace(self.tool + ".new", self.tool)
+        self.jobs = args.jobs
+        self.deadline = time.time() + args.hours * 3600
+        self.weights = os.path.join(self.work, "weights.bin")
+        os.makedirs(self.work, exist_ok=True)
+
+    def out_of_time(self):
+        return time.time() >= self.deadline
+
+    def log(self, text):
+        stamp = datetime.datetime.now().strftime("%H:%M:%S")
+        print(f"[{stamp}] {text}", flush=True)
+        with open(os.path.join(self.work, "train.log"), "a") as log:
+            log.write(f"[{stamp}] {text}\n")
+
+    def tool_run(self, *args):
+        subprocess.run(["nice", self.tool, *map(str, args)], check=True)
+
+    def parallel(self, tasks):
+        """Runs (output, args) tasks whose output is missing, up to `jobs` at once, until time is up."""
+        pending = [(out, args) for out, args in tasks if not os.path.exists(out)]
+        if not pending:
+            return True
+        with concurrent.futures.ThreadPoolExecutor(self.jobs) as pool:
+            futures = []
+            for out, args in pending:
+                futures.append(pool.submit(self._task, out, args))
+            for f in futures:
+                f.result()
+        return all(os.path.exists(out) for out, _ in tasks)
+
+    def _task(self, out, args):
+        if self.out_of_time() or os.path.exists(out):
+            return
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        self.tool_run(*args, "--out", out)
+
+
+def chunk_names(run, size, kind):
+    cfg = SIZES[size]
+    count = cfg["games"] // cfg["chunk"]
+    return [os.path.join(run.work, str(size), kind, f"{i:04d}.txt") for i in range(count)]
+
+
+def play(run, size):
+    cfg = SIZES[size]
+    tasks = []
+    for i, out in enumerate(chunk_names(run, size, "play")):
+        tasks.append((out, ["play", "--size", size, "--games", cfg["chunk"], "--seed", size * 100000 + i,
+                            "--depth", cfg["play_depth"], "--random-plies", 2 * size]))
+    return run.parallel(tasks)
+
+
+def exact(run, size):
+    cfg = SIZES[size]
+    tasks = []
+    for src, out in zip(chunk_names(run, size, "play"), chunk_names(run, size, "exact")):
+        tasks.append((out, ["label", "--in", src, "--exact-max", cfg["exact_max"], "--max-empties", cfg["exact_max"]]))
+    return run.parallel(tasks)
+
+
+def band_range(size, k):
+    cfg = SIZES[size]
+    low = cfg["exact_max"] + (k - 1) * cfg["band"] + 1
+    return low, min(low + cfg["band"] - 1, size * size - 4)
+
+
+def band_count(size):
+    k = 0
+    while band_range(size, k + 1)[0] <= size * size - 4:
+        k += 1
+    return k
+
+
+def band(run, size, k):
+    cfg = SIZES[size]
+    low, high = band_range(size, k)
+    tasks = []
+    for src, out in zip(chunk_names(run, size, "play"), chunk_names(run, size, f"band{k}")):
+        tasks.append((out, ["label", "--in", src, "--exact-max", cfg["exact_max"], "--min-empties", low,
+                            "--max-empties", high, "--depth", cfg["band_depth"], "--share", cfg["band_share"],
+                            "--weights", run.weights]))
+    return run.parallel(tasks)
+
+
+def label_files(run, size):
+    files = [f for f in chunk_names(run, size, "exact") if os.path.exists(f)]
+    for k in range(1, band_count(size) + 1):
+        files += [f for f in chunk_names(run, size, f"band{k}") if os.path.exists(f)]
+    return files
+
+
+def read_features(path):
+    with open(path, "rb") as f:
+        count, per, weights_per_stage = np.fromfile(f, dtype="<i4", count=3)
+        record = np.dtype([("stage", "<i4"), ("label", "<f4"), ("features", "<i4", (per,))])
+        data = np.fromfile(f, dtype=record, count=count)
+    return data, int(weights_per_stage)
+
+
+def fit_stages(run, data, weights_per_stage, name):
+    """Ridge least squares for each stage, on its positions and half-weighted neighbours'."""
+    weights = np.zeros((STAGES, weights_per_stage), dtype=np.float32)
+    # One position in twenty (by a hash of its features) is held out to measure the fit.
+    held = (data["features"].sum(axis=1) % 20) == 0
+    for stage in range(STAGES):
+        near = np.abs(data["stage"] - stage) <= 1
+        rows = np.nonzero(near & ~held)[0]
+        if len(rows) < 100:
+            continue
+        scale = np.where(data["stage"][rows] == stage, 1.0, 0.5)
+        features = data["features"][rows]
+        per = features.shape[1]
+        a = scipy.sparse.csr_matrix(
+            (np.repeat(scale, per), features.ravel(), np.arange(0, len(rows) * per + 1, per)),
+            shape=(len(rows), weights_per_stage))
+        a.sum_duplicates()
+        solution = scipy.sparse.linalg.lsqr(a, data["label"][rows] * scale, damp=DAMP, iter_lim=400)[0]
+        weights[stage] = solution
+        test = np.nonzero((data["stage"] == stage) & held)[0]
+        if len(test):
+            predicted = weights[stage][data["features"][test]].sum(axis=1)
+            mae = np.abs(predicted - data["label"][test]).mean()
+            run.log(f"{name} stage {stage}: {len(rows)} positions, held-out mean error {mae:.2f} discs ({len(test)})")
+    return weights
+
+
+def fit(run, size, label_paths):
+    features = os.path.join(run.work, str(size), "features.bin")
+    run.tool_run("features", "--in", *label_paths, "--out", features)
+    data, per_stage = read_features(features)
+    weights = fit_stages(run, data, per_stage, f"{size}x{size}")
+    out = os.path.join(run.work, str(size), "fit.f32")
+    weights.tofile(out)
+    pack(run, ["--set", f"{size}={out}"])
+    os.remove(features)
+
+
+def fit_size_independent(run):
+    paths = []
+    for size in SIZES:
+        paths += label_files(run, size)
+    features = os.path.join(run.work, "features-shared.bin")
+    run.tool_run("features", "--size-independent", "--in", *paths, "--out", features)
+    data, per_stage = read_features(features)
+    weights = fit_stages(run, data, per_stage, "size-independent")
+    out = os.path.join(run.work, "fit-shared.f32")
+    weights.tofile(out)
+    pack(run, ["--set", f"0={out}"])
+    os.remove(features)
+
+
+def pack(run, args):
+    # Runs for several sizes may share the work folder: one packs at a time, each onto the last.
+    with open(os.path.join(run.work, "weights.lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        base = run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin")
+        run.tool_run("pack", "--base", base, *args, "--out", run.weights)
+
+
+def cuts(run, size):
+    sample = os.path.join(run.work, str(size), "cut-sample.txt")
+    pairs_out = os.path.join(run.work, str(size), "cuts", "pairs.txt")
+    if os.path.exists(pairs_out + ".fitted"):
+        return True
+    with open(sample, "w") as out:
+        for path in chunk_names(run, size, "play")[:4]:
+            with open(path) as f:
+                lines = f.readlines()
+            out.writelines(lines[::7])
+    parts = []
+    with open(sample) as f:
+        lines = f.readlines()
+    step = max(1, len(lines) // (4 * run.jobs))
+    tasks = []
+    for i in range(0, len(lines), step):
+        part = os.path.join(run.work, str(size), "cuts", f"in{i:06d}.txt")
+        os.makedirs(os.path.dirname(part), exist_ok=True)
+        with open(part, "w") as p:
+            p.writelines(lines[i:i + step])
+        out = part.replace("/in", "/out")
+        parts.append(out)
+        tasks.append((out, ["cut-pairs", "--in", part, "--weights", run.weights, "--max-deep", 8]))
+    if not run.parallel(tasks):
+        return False
+    rows = np.concatenate([np.loadtxt(p, ndmin=2) for p in parts if os.path.getsize(p) > 0])
+    fitted = []
+    for (shallow, deep) in sorted({(int(r[1]), int(r[2])) for r in rows}):
+        for stage in range(STAGES):
+            pick = (rows[:, 1] == shallow) & (rows[:, 2] == deep) & (np.abs(rows[:, 0] - stage) <= 1)
+            if pick.sum() < 30:
+                continue
+            x, y = rows[pick, 3], rows[pick, 4]
+            slope, intercept = np.polyfit(x, y, 1)
+            spread = float(np.std(y - (slope * x + intercept)))
+            fitted.append(f"{shallow} {deep} {stage} {slope:.4f} {intercept:.2f} {spread:.2f}\n")
+            run.log(f"{size}x{size} cut {shallow}->{deep} stage {stage}: slope {slope:.3f} spread {spread / UNITS_PER_DISC:.2f} discs")
+    with open(pairs_out + ".fitted", "w") as out:
+        out.writelines(fitted)
+    pack(run, ["--cuts", f"{size}={pairs_out}.fitted"])
+    return True
+
+
+def train_size(run, size):
+    cfg = SIZES[size]
+    marker = lambda name: os.path.join(run.work, str(size), name + ".done")
+    for step in ["play", "exact"]:
+        if run.out_of_time():
+            return
+        if not os.path.exists(marker(step)):
+            run.log(f"{size}x{size}: {step}")
+            if not (play if step == "play" else exact)(run, size):
+                return
+            open(marker(step), "w").close()
+    if not os.path.exists(marker("fit0")):
+        run.log(f"{size}x{size}: fit on exact labels")
+        fit(run, size, label_files(run, size))
+        open(marker("fit0"), "w").close()
+    for k in range(1, band_count(size) + 1):
+        if os.path.exists(marker(f"fit{k}")):
+            continue
+        if run.out_of_time():
+            return
+        low, high = band_range(size, k)
+        run.log(f"{size}x{size}: band {k}, {low}-{high} empty cells, depth {cfg['band_depth']}")
+        if not band(run, size, k):
+            return
+        fit(run, size, label_files(run, size))
+        open(marker(f"fit{k}"), "w").close()
+    if not run.out_of_time() and not os.path.exists(marker("cuts")):
+        run.log(f"{size}x{size}: cut statistics")
+        if cuts(run, size):
+            open(marker("cuts"), "w").close()
+
+
+def install(run, sizes):
+    target = os.path.join(ROOT, "data", "strong-weights.bin")
+    shutil.copyfile(run.weights, target)
+    lines = ["The strong evaluation's weights (strong-weights.bin), made by tools/train/train.py.\n",
+             f"Command: tools/train/train.py --sizes {','.join(map(str, sizes))} (repeated until every step was done)\n",
+             f"Made: {datetime.date.today().isoformat()}, {os.path.getsize(target)} bytes.\n"]
+    for size in sizes:
+        cfg = SIZES[size]
+        count = sum(sum(1 for _ in open(p)) for p in label_files(run, size))
+        lines.append(f"{size}x{size}: {cfg['games']} self-play games, {count} labelled positions "
+                     f"(exact up to {cfg['exact_max']} empty cells, then bands of {cfg['band']} by depth-"
+                     f"{cfg['band_depth']} searches on {cfg['band_share']:.0%} of the positions).\n")
+    with open(os.path.join(ROOT, "data", "strong-weights.txt"), "w") as out:
+        out.writelines(lines)
+    run.log("installed data/strong-weights.bin")
+
+
+def measure(run, weights):
+    """Mean absolute error of the strong search at depths 0 and 4 against exact results, on fixed
+    self-play positions of 20 and 24 empty cells (one of each from each of 100 games that no
+    training step plays)."""
+    folder = os.path.join(run.work, "accuracy")
+    os.makedirs(folder, exist_ok=True)
+    games = os.path.join(folder, "games.txt")
+    if not os.path.exists(games):
+        run.tool_run("play", "--size", 8, "--games", 100, "--seed", 424242, "--depth", 3, "--random-plies", 16,
+                     "--out", games)
+    chosen = os.path.join(folder, "positions.txt")
+    if not os.path.exists(chosen):
+        picked, seen, game, before = [], set(), 0, 0
+        for line in open(games):
+            empties = line.split()[1].count(".")
+            if empties > before:  # a new game starts
+                game += 1
+            before = empties
+            if empties in (20, 24) and (game, empties) not in seen:
+                seen.add((game, empties))
+                picked.append(line)
+        with open(chosen, "w") as out:
+            out.writelines(picked)
+    parts = []
+    with open(chosen) as f:
+        lines = f.readlines()
+    tasks = []
+    for i in range(run.jobs):
+        part = os.path.join(folder, f"part{i}.txt")
+        with open(part, "w") as p:
+            p.writelines(lines[i::run.jobs])
+        parts.append(part + ".exact")
+        tasks.append((part + ".exact", ["label", "--in", part, "--exact-max", 24]))
+    run.parallel(tasks)
+    labelled = os.path.join(folder, "exact.txt")
+    with open(labelled, "w") as out:
+        for part in parts:
+            out.writelines(open(part).readlines())
+    for depth in (0, 4):
+        report = subprocess.run([run.tool, "accuracy", "--in", labelled, "--depth", str(depth), "--weights", weights],
+                                check=True, capture_output=True, text=True).stdout
+        for line in report.splitlines():
+            run.log(line)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--work", default=os.path.join(ROOT, "tools", "train", "work"))
+    parser.add_argument("--tool", default=os.path.join(ROOT, "build", "tools", "train", "reversi-train"))
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--hours", type=float, default=2.0)
+    parser.add_argument("--sizes", default="8,6,10")
+    parser.add_argument("--install", action="store_true")
+    parser.add_argument("--measure", action="store_true",
+                        help="only measure the error of the weights (work/weights.bin) against exact results")
+    args = parser.parse_args()
+    run = Run(args)
+    if args.measure:
+        measure(run, run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin"))
+        return
+    sizes = [int(s) for s in args.sizes.split(",")]
+    for size in sizes:
+        train_size(run, size)
+    if not run.out_of_time():
+        run.log("size-independent fit")
+        fit_size_independent(run)
+    if args.install:
+        install(run, sizes)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
