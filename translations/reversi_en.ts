@@ -87,6 +87,14 @@
         <source>關於黑白棋(&amp;A)</source>
         <translation>&amp;About Reversi</translation>
     </message>
+    <message>
+        <source>檔案中的其他棋局(&amp;F)…</source>
+        <translation>Other game of the &amp;file…</translation>
+    </message>
+    <message>
+        <source>放棄未存的棋局前先問我(&amp;K)</source>
+        <translation>As&amp;k before dropping an unsaved game</translation>
+    </message>
 </context>
 <context>
     <name>MatchErrorText</name>
@@ -272,6 +280,26 @@
         <source>無法貼上棋譜：%1</source>
         <translation>Cannot paste the game: %1</translation>
     </message>
+    <message>
+        <source>選擇棋局</source>
+        <translation>Choose a game</translation>
+    </message>
+    <message>
+        <source>%1 裡的棋局：</source>
+        <translation>The games in %1:</translation>
+    </message>
+    <message>
+        <source>？</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>未下完</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>%1. 黑 %2，白 %3，%4（%5 x %5，%6 手）</source>
+        <translation>%1. Black %2, White %3, %4 (%5 x %5, %6 moves)</translation>
+    </message>
 </context>
 <context>
     <name>reversi::GameStatusBar</name>
@@ -334,6 +362,14 @@
     <message>
         <source>請等對方下子</source>
         <translation>Please wait for the partner&apos;s move</translation>
+    </message>
+    <message>
+        <source>雙方都不能下，這一局結束：%1</source>
+        <translation>Neither side can move: the game is over. %1</translation>
+    </message>
+    <message>
+        <source>%1沒有可下的位置：請按 PASS。</source>
+        <translation>%1 has no legal move: press PASS.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +444,18 @@
     <message>
         <source>設定無法存到 %1：這次的設定在結束後不會留下。</source>
         <translation>The settings cannot be saved to %1: what is set now is lost when the program ends.</translation>
+    </message>
+    <message>
+        <source>這個檔案有 %1 局棋，已開啟第 1 局；「遊戲 → 檔案中的其他棋局」可以換一局。</source>
+        <translation>The file holds %1 games; the first is open. Game → Other game of the file opens another.</translation>
+    </message>
+    <message>
+        <source>這一局還沒有存檔。要放棄它嗎？</source>
+        <translation>This game is not saved. Drop it?</translation>
+    </message>
+    <message>
+        <source>這一局還沒有存檔。要結束並放棄它嗎？</source>
+        <translation>This game is not saved. Quit and drop it?</translation>
     </message>
 </context>
 <context>

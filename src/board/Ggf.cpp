@@ -492,10 +492,8 @@ std::string GgfResult(const Game& game)
     const BoardModel& end = game.positionAfter(static_cast<int>(game.moves().size()));
     if (HasLegalMove(end, Black) || HasLegalMove(end, White))
         return {};
-    const StoneCount count = CountStones(end);
-    const int empty = end.BoardSize * end.BoardSize - count.black - count.white;
-    const int lead = count.black - count.white;
-    const int result = lead > 0 ? lead + empty : lead < 0 ? lead - empty : 0;
+    const StoneCount count = FinalCount(end);
+    const int result = count.black - count.white;
     return (result >= 0 ? "+" : "") + std::to_string(result) + ".00";
 }
 

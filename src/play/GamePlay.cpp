@@ -45,7 +45,9 @@ GamePlay::~GamePlay()
     delete match_;
 }
 
-bool GamePlay::matchInProgress() const { return match_->inProgress(); }
+bool GamePlay::matchInProgress() const { return match_->inProgress() && !gameOver(); }
+
+bool GamePlay::gameOver() const { return decided() || blocked(); }
 
 bool GamePlay::personsTurn() const
 {
@@ -62,6 +64,12 @@ ComputerSettings GamePlay::computerSettings() const
 }
 
 bool GamePlay::decided() const { return game_.board().BoardSize > 0 && BoardResult(game_.board()) != Undecided; }
+
+bool GamePlay::blocked() const
+{
+    const BoardModel& board = game_.board();
+    return board.BoardSize > 0 && !decided() && !HasLegalMove(board, Black) && !HasLegalMove(board, White);
+}
 
 GamePlay::Refusal GamePlay::refusal(int x, int y) const
 {
@@ -105,6 +113,11 @@ void GamePlay::computerMove()
         endMove();
         return;
     }
+    if (blocked()) {
+        emit gameOverNoted();
+        endMove();
+        return;
+    }
     const Side side = game_.sideToMove();
     // In a match the person plays, the computer makes their answer, which goes to the partner.
     if (&playerOf(OtherSide(side)) != &partner_ || !partner_.awaitsAnswer())
@@ -126,6 +139,11 @@ void GamePlay::pass()
         game_.setSideToMove(OtherSide(side));
         changed();
         emit resultShown(BoardResult(game_.board()));
+        emit gameOverNoted();
+        endMove();
+        return;
+    }
+    if (blocked()) {
         emit gameOverNoted();
         endMove();
         return;
@@ -196,7 +214,7 @@ void GamePlay::setSideToMove(Side side, std::string typedText)
 
 void GamePlay::askHint()
 {
-    if (stopped_ || moveRunning_ || game_.board().BoardSize == 0 || decided())
+    if (stopped_ || moveRunning_ || game_.board().BoardSize == 0 || gameOver())
         return;
     beginMove();
     emit hintStarted();
@@ -315,10 +333,13 @@ void GamePlay::showPosition()
 {
     emit pointChanged();
     changed();
-    if (decided())
+    if (decided()) {
         emit resultShown(BoardResult(game_.board()));
-    else
-        emit turnShown(game_.sideToMove());
+        return;
+    }
+    emit turnShown(game_.sideToMove());
+    if (blocked())
+        emit gameEnded();
 }
 
 void GamePlay::seatLocally(Side person, Player& opposite)
@@ -346,19 +367,30 @@ void GamePlay::changed()
 }
 
 // The player of the side to move takes the turn; the move ends unless the computer thinks on.
+// Where neither side can move the game is over, once a computer to move has passed.
 void GamePlay::handOver()
 {
-    if (!decided())
-        playerOf(game_.sideToMove()).takeTurn(*this);
+    if (!decided()) {
+        Player& next = playerOf(game_.sideToMove());
+        if (blocked() && &next != &computerPlayer_)
+            emit gameEnded();
+        else
+            next.takeTurn(*this);
+    }
     endMoveUnlessThinking();
 }
 
-// The person moves when they like; only the partner in a match they play waits for them.
+// The person moves when they like, and hears when PASS is the only way on; only the partner in a
+// match they play waits for them.
 void GamePlay::personToMove()
 {
-    if (&playerOf(OtherSide(game_.sideToMove())) != &partner_ || !partner_.awaitsAnswer())
+    const Side side = game_.sideToMove();
+    if (&playerOf(OtherSide(side)) != &partner_ || !partner_.awaitsAnswer()) {
+        if (!HasLegalMove(game_.board(), Colour(side)))
+            emit mustPass(side);
         return;
-    if (!HasLegalMove(game_.board(), Colour(game_.sideToMove()))) {
+    }
+    if (!HasLegalMove(game_.board(), Colour(side))) {
         // A pass is no message the partners know: the match cannot go on.
         partner_.forgetAnswer();
         emit personCannotAnswer();

@@ -47,7 +47,10 @@ public:
     NetworkMatch& match() { return *match_; }
     const NetworkMatch& match() const { return *match_; }
     bool moveRunning() const { return moveRunning_; }
-    // A partner is connected: the game belongs to the match, and is neither undone nor replaced.
+    // Neither side can move any more: the board is full, or every empty cell is out of reach.
+    bool gameOver() const;
+    // A partner is connected and the game goes on: the game belongs to the match, and is neither
+    // undone nor replaced.
     bool matchInProgress() const;
     // Whether the person may move: in a match they play, only while the partner awaits their
     // answer; outside one, always (when no move runs).
@@ -143,8 +146,13 @@ signals:
     void passed(reversi::Side side);
     // The computer's search counted none of its moves, so it played the best by the evaluation.
     void shallowChoiceMade();
-    // PASS or the computer's move found the board decided and did nothing else.
+    // PASS or the computer's move found the game over and did nothing else.
     void gameOverNoted();
+    // Neither side can move while cells are empty: the game is over, its result counted as game
+    // records count it (the empty cells to the side ahead).
+    void gameEnded();
+    // The person is to move and has no legal move: PASS is the way on.
+    void mustPass(reversi::Side side);
     // In a match the person plays, the partner's move has come and the person is to answer it;
     // or the person has no legal move, and since a pass is no message, the match cannot go on.
     void personToAnswer();
@@ -174,6 +182,8 @@ private:
     void record(const Move& move);
     void handOver();
     bool decided() const;
+    // Neither side can move on a board that is not full.
+    bool blocked() const;
 
     // The players' side of a turn.
     void personToMove();

@@ -33,6 +33,8 @@ void BoardView::paintEvent(QPaintEvent*)
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
+    // The person plays here: the game's keys and the cursor follow the board from now on.
+    setFocus(Qt::MouseFocusReason);
     const QPoint at = event->position().toPoint();
     // The keyboard goes on from the cell the mouse chose.
     if (boardSize_ > 0)

@@ -45,6 +45,7 @@ GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock)
     QMenu* game = window.menuBar()->addMenu(tr("遊戲(&G)"));
     newBoard = AddAction(game, tr("新局(&N)"), "newBoardAction", KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
     open = AddAction(game, tr("開啟棋譜(&O)…"), "openAction", KeysFor(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    chooseGame = AddAction(game, tr("檔案中的其他棋局(&F)…"), "chooseGameAction");
     save = AddAction(game, tr("儲存棋譜(&S)"), "saveAction", KeysFor(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     saveAs = AddAction(game, tr("另存棋譜(&A)…"), "saveAsAction",
                        KeysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -57,6 +58,8 @@ GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock)
     exactEndgame = AddAction(game, tr("完美終盤(&E)…"), "exactEndgameAction");
     game->addSeparator();
     personPlays = AddCheckable(game, tr("由我下網路對戰(&I)"), "personPlaysAction");
+    askBeforeDropping = AddCheckable(game, tr("放棄未存的棋局前先問我(&K)"), "askBeforeDroppingAction");
+    askBeforeDropping->setChecked(true);
     game->addSeparator();
     quit = AddAction(game, tr("結束(&Q)"), "quitAction", KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
@@ -81,7 +84,7 @@ GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock)
 // Nothing that acts on the board while a move runs; no going back and forth, opening or pasting
 // during a network match; and in a match the person plays, nothing but their move, or the
 // computer's for them, when it is theirs to make.
-void GameMenus::update(const GamePlay& play)
+void GameMenus::update(const GamePlay& play, bool gamesOffered)
 {
     const bool idle = !play.moveRunning();
     const bool undoable = idle && !play.matchInProgress();
@@ -90,11 +93,12 @@ void GameMenus::update(const GamePlay& play)
     newBoard->setEnabled(idle && !personsMatch);
     for (QAction* action : {open, paste})
         action->setEnabled(undoable);
+    chooseGame->setEnabled(undoable && gamesOffered);
     for (QAction* action : {save, saveAs, copy, timePerMove, exactEndgame})
         action->setEnabled(idle);
     undo->setEnabled(undoable && play.game().canGoBack());
     redo->setEnabled(undoable && play.game().canGoForward());
-    hint->setEnabled(idle && board.BoardSize > 0 && BoardResult(board) == Undecided);
+    hint->setEnabled(idle && board.BoardSize > 0 && !play.gameOver());
     personPlays->setEnabled(!play.matchInProgress());
 }
 

@@ -20,11 +20,13 @@ public:
     // Builds the menus in `window`'s menu bar; `moveList` gives its own show/hide action.
     GameMenus(QMainWindow& window, QDockWidget& moveList);
 
-    // Offers every action exactly when it can act on the game as `play` has it now.
-    void update(const GamePlay& play);
+    // Offers every action exactly when it can act on the game as `play` has it now; `gamesOffered`:
+    // the file last opened holds several games.
+    void update(const GamePlay& play, bool gamesOffered);
 
     QAction* newBoard;
     QAction* open;
+    QAction* chooseGame;
     QAction* save;
     QAction* saveAs;
     QAction* undo;
@@ -33,6 +35,7 @@ public:
     QAction* timePerMove;
     QAction* exactEndgame;
     QAction* personPlays;
+    QAction* askBeforeDropping;
     QAction* quit;
     QAction* copy;
     QAction* paste;

@@ -56,6 +56,11 @@ void GameStatusBar::follow(const GamePlay& play)
     connect(&play, &GamePlay::passed, this, &GameStatusBar::notePass);
     connect(&play, &GamePlay::shallowChoiceMade, this, &GameStatusBar::showShallowChoice);
     connect(&play, &GamePlay::gameOverNoted, this, &GameStatusBar::showGameOver);
+    connect(&play, &GamePlay::gameEnded, this, [this, &play] {
+        const StoneCount stones = FinalCount(play.game().board());
+        showGameEnded(FinalResult(play.game().board()), stones.black, stones.white);
+    });
+    connect(&play, &GamePlay::mustPass, this, &GameStatusBar::showMustPass);
     connect(&play, &GamePlay::hintFound, this, [this](int x, int y, const MoveScore& score) {
         showHint(QString::fromStdString(CellName(x, y)), score);
     });
@@ -78,12 +83,24 @@ void GameStatusBar::showThinking() { display(tr("電腦思考中…")); }
 void GameStatusBar::showResult(char result, int blackStones, int whiteStones)
 {
     clearNotes();
+    display(resultText(result, blackStones, whiteStones));
+}
+
+void GameStatusBar::showGameEnded(char result, int blackStones, int whiteStones)
+{
+    display(tr("雙方都不能下，這一局結束：%1").arg(resultText(result, blackStones, whiteStones)));
+}
+
+void GameStatusBar::showMustPass(Side side) { display(tr("%1沒有可下的位置：請按 PASS。").arg(sideName(side))); }
+
+// The winner's stones first: "白勝 29 : 7".
+QString GameStatusBar::resultText(char result, int blackStones, int whiteStones)
+{
     if (result == White)
-        display(tr("白勝 %1 : %2").arg(whiteStones).arg(blackStones));
-    else if (result == Black)
-        display(tr("黑勝 %1 : %2").arg(blackStones).arg(whiteStones));
-    else
-        display(tr("平手 %1 : %2").arg(blackStones).arg(whiteStones));
+        return tr("白勝 %1 : %2").arg(whiteStones).arg(blackStones);
+    if (result == Black)
+        return tr("黑勝 %1 : %2").arg(blackStones).arg(whiteStones);
+    return tr("平手 %1 : %2").arg(blackStones).arg(whiteStones);
 }
 
 void GameStatusBar::showGameOver()

@@ -36,7 +36,11 @@ public:
     // A decided board: the result and the winner's stones first ("白勝 29 : 7"), without the
     // passes that led there.
     void showResult(char result, int blackStones, int whiteStones);
+    // Neither side can move on a board that is not full: the game is over, with its result.
+    void showGameEnded(char result, int blackStones, int whiteStones);
     void showGameOver();
+    // `side` is to move and has no legal move.
+    void showMustPass(Side side);
     void showHint(const QString& cell, const MoveScore& score);
     // The computer moves although its search counted none of its moves; noted as a pass is.
     void showShallowChoice();
@@ -49,6 +53,7 @@ public:
 private:
     void display(const QString& text);
     static QString sideName(Side side);
+    static QString resultText(char result, int blackStones, int whiteStones);
 
     QLabel* message_;
     QLabel* stones_;

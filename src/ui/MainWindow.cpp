@@ -35,8 +35,10 @@ namespace {
 
 // Room kept between the evaluation display and the right edge of the window.
 constexpr int EvaluationMargin = 4;
-// How long the status bar says that the settings cannot be kept, once at the start.
+// How long the status bar says that the settings cannot be kept, once at the start, and that a
+// file holds several games.
 constexpr int SettingsWarningMs = 20000;
+constexpr int GamesNoteMs = 10000;
 
 QFont WindowFont()
 {
@@ -137,12 +139,14 @@ void MainWindow::bindControls()
 
 void MainWindow::bindMenus()
 {
+    const auto mayDrop = [this](std::function<void()> action) { whenUnsavedMayGo(std::move(action)); };
     connect(menus_->newBoard, &QAction::triggered, this, &MainWindow::onNewBoardClicked);
-    connect(menus_->open, &QAction::triggered, files_, &GameFileCommands::open);
+    connect(menus_->open, &QAction::triggered, files_, [this, mayDrop] { files_->open(mayDrop); });
+    connect(menus_->chooseGame, &QAction::triggered, files_, [this, mayDrop] { files_->chooseGame(mayDrop); });
     connect(menus_->save, &QAction::triggered, files_, &GameFileCommands::save);
     connect(menus_->saveAs, &QAction::triggered, files_, &GameFileCommands::saveAs);
     connect(menus_->copy, &QAction::triggered, files_, &GameFileCommands::copy);
-    connect(menus_->paste, &QAction::triggered, files_, &GameFileCommands::paste);
+    connect(menus_->paste, &QAction::triggered, files_, [this, mayDrop] { files_->paste(mayDrop); });
     connect(menus_->undo, &QAction::triggered, play_, &GamePlay::undo);
     connect(menus_->redo, &QAction::triggered, play_, &GamePlay::redo);
     connect(menus_->hint, &QAction::triggered, play_, &GamePlay::askHint);
@@ -173,6 +177,12 @@ void MainWindow::followGamePlay()
             [this](const MoveScore& score) { showEvaluationText(ScoreText::evaluation(score)); });
     connect(play_, &GamePlay::hintFound, this, &MainWindow::paintBoard);
     connect(&play_->match(), &NetworkMatch::connectionsChanged, this, &MainWindow::updateActions);
+    connect(files_, &GameFileCommands::opened, this, [this](int games, int index) {
+        if (games > 1 && index == 0)
+            statusBar_->showMessage(
+                tr("這個檔案有 %1 局棋，已開啟第 1 局；「遊戲 → 檔案中的其他棋局」可以換一局。").arg(games), GamesNoteMs);
+        updateActions();
+    });
     connect(&play_->match(), &NetworkMatch::partnerLeft, this, &MainWindow::updateActions);
 }
 
@@ -217,6 +227,7 @@ void MainWindow::loadSettings()
     menus_->lastMove->setChecked(settings_->markLastMove());
     moveList_->setVisible(settings_->showMoveList());
     menus_->personPlays->setChecked(settings_->personPlaysMatch());
+    menus_->askBeforeDropping->setChecked(settings_->askBeforeDropping());
     play_->setSecondsPerMove(settings_->secondsPerMove());
     play_->setExactEmpties(settings_->exactEmpties());
 }
@@ -235,6 +246,7 @@ void MainWindow::saveSettings()
     settings_->setMarkLastMove(menus_->lastMove->isChecked());
     settings_->setShowMoveList(moveList_->isVisible());
     settings_->setPersonPlaysMatch(menus_->personPlays->isChecked());
+    settings_->setAskBeforeDropping(menus_->askBeforeDropping->isChecked());
     settings_->setSecondsPerMove(computer.secondsPerMove);
     settings_->setExactEmpties(computer.exactEmpties);
     settings_->setWindowPosition(pos());
@@ -282,7 +294,7 @@ RecordTags MainWindow::recordTags() const { return RecordNames::tagsOf(*play_); 
 void MainWindow::onNewBoardClicked()
 {
     if (!play_->moveRunning())
-        play_->newBoard(boardSizeBox_->currentValue());
+        whenUnsavedMayGo([this] { play_->newBoard(boardSizeBox_->currentValue()); });
 }
 
 void MainWindow::onBoardPressed(Qt::MouseButton, int pixelX, int pixelY)
@@ -325,15 +337,28 @@ void MainWindow::whenLaterMovesMayGo(std::function<void()> move)
         return;
     }
     const int later = static_cast<int>(game().moves().size()) - game().current();
+    askFirst(tr("從這個局面下棋，會刪掉後面的 %n 手棋。要繼續嗎？", nullptr, later), std::move(move));
+}
+
+void MainWindow::whenUnsavedMayGo(std::function<void()> action)
+{
+    if (!menus_->askBeforeDropping->isChecked() || !files_->unsaved()) {
+        action();
+        return;
+    }
+    askFirst(tr("這一局還沒有存檔。要放棄它嗎？"), std::move(action));
+}
+
+void MainWindow::askFirst(const QString& question, std::function<void()> agreed)
+{
     const int revision = play_->revision();
     play_->holdPartner();
-    platform_.ask(this, tr("從這個局面下棋，會刪掉後面的 %n 手棋。要繼續嗎？", nullptr, later),
-                  [this, revision, move = std::move(move)](bool yes) {
-                      play_->releasePartner();
-                      // What the person agreed to holds only for the game as it was when asked.
-                      if (yes && play_->revision() == revision && !play_->moveRunning())
-                          move();
-                  });
+    platform_.ask(this, question, [this, revision, agreed = std::move(agreed)](bool yes) {
+        play_->releasePartner();
+        // What the person agreed to holds only for the game as it was when asked.
+        if (yes && play_->revision() == revision && !play_->moveRunning())
+            agreed();
+    });
 }
 
 // The person's text in the side selector: the name of a side in either language names that side;
@@ -405,8 +430,11 @@ void MainWindow::onPointChanged()
     updateActions();
 }
 
+// The controls the move greys would push the focus on to the next control that is not greyed (the
+// depth box), where the game's keys would act on the box: it goes back once the move has ended.
 void MainWindow::onMoveStarted()
 {
+    focusBeforeMove_ = focusWidget();
     boardView_->setCursor(Qt::BusyCursor);
     updateActions();
 }
@@ -416,6 +444,8 @@ void MainWindow::onMoveEnded()
     boardView_->unsetCursor();
     paintBoard();
     updateActions();
+    if (focusBeforeMove_ && focusBeforeMove_->isEnabled())
+        focusBeforeMove_->setFocus(Qt::OtherFocusReason);
 }
 
 // The board as the game holds it. The marks a person asked for are painted only while no move
@@ -492,7 +522,7 @@ void MainWindow::widenPanelFor(const QWidget* control)
 // it is theirs to make.
 void MainWindow::updateActions()
 {
-    menus_->update(*play_);
+    menus_->update(*play_, files_->offersGames());
     network_->update();
     const bool idle = !play_->moveRunning();
     const bool personsMatch = play_->personPlaysMatch() && play_->matchInProgress();
@@ -504,6 +534,18 @@ void MainWindow::updateActions()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!closeAgreed_ && menus_->askBeforeDropping->isChecked() && files_->unsaved()) {
+        event->ignore();
+        play_->holdPartner();
+        platform_.ask(this, tr("這一局還沒有存檔。要結束並放棄它嗎？"), [this](bool yes) {
+            play_->releasePartner();
+            closeAgreed_ = yes;
+            // Not from inside the answer, which may come while this close is still under way.
+            if (yes)
+                QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        });
+        return;
+    }
     // A running search stops at once, so the program ends without waiting for it.
     play_->stop();
     saveSettings();

@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -105,6 +106,12 @@ private:
     // Runs `move` now, or, where it would drop the moves after a position chosen in the move
     // list, once the person has agreed to that and the game is still as it was.
     void whenLaterMovesMayGo(std::function<void()> move);
+    // Runs `action`, which drops the game in play, now, or, where the game has moves that no file
+    // holds, once the person has agreed to drop them and the game is still as it was.
+    void whenUnsavedMayGo(std::function<void()> action);
+    // Asks `question`, holding the partner's messages meanwhile, and runs `agreed` on a yes while
+    // the game is as it was when asked.
+    void askFirst(const QString& question, std::function<void()> agreed);
 
     void onGameChanged();
     void onPointChanged();
@@ -142,6 +149,10 @@ private:
     std::unique_ptr<GameMenus> menus_;
     GameFileCommands* files_;
 
+    // Where the keyboard focus stood when the running move began; it goes back there after.
+    QPointer<QWidget> focusBeforeMove_;
+    // The person agreed to close the window, unsaved game and all.
+    bool closeAgreed_ = false;
     bool shown_ = false;
 };
 

@@ -65,6 +65,19 @@ void Platform::askNumber(QWidget* parent, const NumberQuestion& question, std::f
     OpenModal(dialog);
 }
 
+void Platform::chooseItem(QWidget* parent, const ItemQuestion& question, std::function<void(int)> chosen)
+{
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(question.title);
+    dialog->setLabelText(question.label);
+    dialog->setComboBoxItems(question.items);
+    dialog->setComboBoxEditable(false);
+    QObject::connect(dialog, &QInputDialog::accepted, dialog, [dialog, items = question.items, chosen = std::move(chosen)] {
+        chosen(static_cast<int>(items.indexOf(dialog->textValue())));
+    });
+    OpenModal(dialog);
+}
+
 void Platform::showAbout(QWidget* parent, const QString& title, const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);

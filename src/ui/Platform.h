@@ -41,6 +41,14 @@ public:
         int decimals = 0;
     };
     virtual void askNumber(QWidget* parent, const NumberQuestion& question, std::function<void(double)> typed);
+    // One of `items` the person chooses in a dialog, the first to start with: `chosen` gets its
+    // index.
+    struct ItemQuestion {
+        QString title;
+        QString label;
+        QStringList items;
+    };
+    virtual void chooseItem(QWidget* parent, const ItemQuestion& question, std::function<void(int)> chosen);
     // The program's About box, with its icon.
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
     // Shows the text of a failure with an error icon. Failures that come while the box is still

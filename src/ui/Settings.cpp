@@ -80,6 +80,9 @@ void Settings::setExactEmpties(int empties) { settings_->setValue(QStringLiteral
 bool Settings::personPlaysMatch() const { return flag("network/personPlays", false); }
 void Settings::setPersonPlaysMatch(bool on) { settings_->setValue(QStringLiteral("network/personPlays"), on); }
 
+bool Settings::askBeforeDropping() const { return flag("game/askBeforeDropping", true); }
+void Settings::setAskBeforeDropping(bool on) { settings_->setValue(QStringLiteral("game/askBeforeDropping"), on); }
+
 std::optional<QPoint> Settings::windowPosition() const
 {
     if (!settings_->contains(QStringLiteral("window/x")) || !settings_->contains(QStringLiteral("window/y")))

@@ -51,6 +51,9 @@ public:
     void setExactEmpties(int empties);
     bool personPlaysMatch() const;
     void setPersonPlaysMatch(bool on);
+    // Whether the window asks before a game that is not saved is dropped; yes at first.
+    bool askBeforeDropping() const;
+    void setAskBeforeDropping(bool on);
     // Where the window stood; nothing before the first run.
     std::optional<QPoint> windowPosition() const;
     void setWindowPosition(QPoint position);

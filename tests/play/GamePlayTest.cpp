@@ -74,10 +74,10 @@ TEST_F(GamePlayTest, ComputerPlaysTheOpeningShowsItsScoreFlashesAndHandsOver)
 
 TEST_F(GamePlayTest, ComputerPassesWhenItsSideHasNoMove)
 {
-    start("BBBB/BBBB/BB../....", 4, Side::White);
+    start("BBBB/BBBB/BW../....", 4, Side::White);
     play.computerMove();
     ASSERT_TRUE(WaitUntilIdle(play));
-    EXPECT_EQ(board(), "BBBB/BBBB/BB../....");
+    EXPECT_EQ(board(), "BBBB/BBBB/BW../....");
     EXPECT_TRUE(recorder.evaluations.empty());
     EXPECT_TRUE(recorder.shownBoards.empty());
     EXPECT_EQ(play.game().sideToMove(), Side::Black);
@@ -165,7 +165,7 @@ TEST_F(GamePlayTest, ThePersonsPassIsAnsweredByTheComputer)
     EXPECT_EQ(recorder.statuses.front(), PassStatus(Side::Black));
 }
 
-TEST_F(GamePlayTest, IntentsDuringAMoveAreIgnoredAndAGameWhereNeitherCanMoveStandsStill)
+TEST_F(GamePlayTest, IntentsDuringAMoveAreIgnored)
 {
     start("....../....../..BW../..WB../....../......", 6);
     play.computerMove();
@@ -178,13 +178,39 @@ TEST_F(GamePlayTest, IntentsDuringAMoveAreIgnoredAndAGameWhereNeitherCanMoveStan
     ASSERT_TRUE(WaitUntilIdle(play));
     EXPECT_EQ(play.game().moves().size(), 1u) << "the computer's one move, nothing else";
     EXPECT_NE(board(), during);
+}
 
-    // Neither side can move while cells are empty: each pass comes back to the person.
-    start("WWWW/WWWW/WWW./WWW.", 4);
-    play.pass();
+TEST_F(GamePlayTest, AGameWhereNeitherSideCanMoveIsOverAndPassOrTheComputerDoNothing)
+{
+    // Black's move leaves White nothing: the computer passes, and then Black has nothing either.
+    start("WWB./WWBW/WWBW/WW.B", 4);
+    std::vector<int> ends;
+    QObject::connect(&play, &GamePlay::gameEnded, [&] { ends.push_back(play.game().current()); });
+    ASSERT_EQ(play.refusal(3, 0), GamePlay::Refusal::None);
+    play.playCell(3, 0);
     ASSERT_TRUE(WaitUntilIdle(play));
-    EXPECT_EQ(play.game().sideToMove(), Side::Black);
-    EXPECT_EQ(play.game().moves(), (std::vector<Move>{Move::Pass(Black), Move::Pass(White, PlayerKind::Computer)}));
+    EXPECT_EQ(play.game().moves().back(), Move::Pass(White, PlayerKind::Computer));
+    EXPECT_EQ(ends, std::vector<int>{2}) << "said once, after the computer's pass";
+    EXPECT_TRUE(play.gameOver());
+    for (const auto intent : {&GamePlay::pass, &GamePlay::computerMove}) {
+        recorder.statuses.clear();
+        (play.*intent)();
+        EXPECT_FALSE(play.moveRunning());
+        EXPECT_EQ(recorder.statuses, std::vector<std::string>{"game over"});
+        EXPECT_EQ(play.game().moves().size(), 2u);
+    }
+}
+
+TEST_F(GamePlayTest, APersonWithoutALegalMoveIsToldToPass)
+{
+    std::vector<Side> toPass;
+    QObject::connect(&play, &GamePlay::mustPass, [&](Side side) { toPass.push_back(side); });
+    // White's move leaves Black without a move, but White can go on.
+    start("BB.B/BWBW/WWBB/WB.W", 4, Side::White, 0);
+    play.computerMove();
+    ASSERT_TRUE(WaitUntilIdle(play));
+    EXPECT_EQ(toPass, std::vector<Side>{Side::Black});
+    EXPECT_FALSE(play.gameOver());
 }
 
 TEST_F(GamePlayTest, UndoAndRedoGoByThePersonsMovesAndStopAThinkingComputer)

@@ -51,6 +51,15 @@ public:
         if (numberTyped)
             typed(*numberTyped);
     }
+    // The lists offered, and the index every one of them gets; nothing: the person cancels.
+    std::vector<ItemQuestion> itemQuestions;
+    std::optional<int> itemChosen;
+    void chooseItem(QWidget*, const ItemQuestion& question, std::function<void(int)> chosen) override
+    {
+        itemQuestions.push_back(question);
+        if (itemChosen)
+            chosen(*itemChosen);
+    }
     void showError(QWidget* parent, const QString& text) override
     {
         errors.append(text);

@@ -1,4 +1,5 @@
 #include "board/BoardText.h"
+#include "board/Ggf.h"
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "engine/Search.h"
@@ -13,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -278,7 +283,7 @@ TEST_F(GameAidsTest, StatusBarFollowsAGameWithPassesToItsResult)
     driver.setDepth(0);
     driver.pressComputerMove();
     EXPECT_EQ(thinking.front(), QStringLiteral("電腦思考中…"));
-    EXPECT_EQ(driver.statusMessage(), QStringLiteral("輪到黑下"));
+    EXPECT_EQ(driver.statusMessage(), QStringLiteral("黑沒有可下的位置：請按 PASS。"));
     driver.pressPass();
     EXPECT_TRUE(thinking.contains(QStringLiteral("黑 PASS；電腦思考中…")));
     EXPECT_EQ(driver.caption(), QStringLiteral("白勝"));
@@ -291,6 +296,28 @@ TEST_F(GameAidsTest, StatusBarFollowsAGameWithPassesToItsResult)
     EXPECT_EQ(driver.statusMessage(), QStringLiteral("輪到黑下"));
 }
 
+TEST_F(GameAidsTest, AGameWhereNeitherSideCanMoveShowsItsEndAndItsResult)
+{
+    driver.setSize(8);
+    driver.pressNewBoard();
+    QGuiApplication::clipboard()->setText(QStringLiteral("d6c4d3c6b5e6d7c5"));
+    driver.trigger("pasteAction");
+    driver.clickCell(5, 4);  // f5: then neither side can move
+    const StoneCount stones = FinalCount(window.game().board());
+    ASSERT_GT(EmptyCells(window.game().board()), 0);
+    EXPECT_EQ(driver.caption(), QStringLiteral("黑下")) << "the caption keeps its texts";
+    EXPECT_EQ(driver.statusMessage(),
+              QStringLiteral("白 PASS；雙方都不能下，這一局結束：黑勝 %1 : %2").arg(stones.black).arg(stones.white));
+    const std::size_t moves = window.game().moves().size();
+    for (const char* button : {"passButton", "computerMoveButton"}) {
+        driver.press(button);
+        EXPECT_EQ(driver.statusMessage(), QStringLiteral("這一局已經結束：請按「產生空白盤面」開始新的一局。"));
+        EXPECT_EQ(window.game().moves().size(), moves);
+    }
+    EXPECT_EQ(GgfResult(window.game()), "+" + std::to_string(stones.black - stones.white) + ".00");
+    EXPECT_FALSE(driver.action("hintAction")->isEnabled());
+}
+
 TEST_F(GameAidsTest, TheComputersPassIsShownUntilThePersonActs)
 {
     driver.setPosition("B.../..WW/WWBW/.WW.", 4, Side::White);
@@ -300,6 +327,32 @@ TEST_F(GameAidsTest, TheComputersPassIsShownUntilThePersonActs)
     driver.clickCell(2, 0);
     EXPECT_EQ(window.game().moves().back().player, PlayerKind::Computer);
     EXPECT_FALSE(driver.statusMessage().contains(QStringLiteral("白 PASS"))) << driver.statusMessage().toStdString();
+}
+
+TEST_F(GameAidsTest, TheFocusStaysWhereThePersonPlays)
+{
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    driver.clickCell(1, 3);
+    EXPECT_EQ(QApplication::focusWidget(), driver.control("boardView")) << "a click gives the board the focus";
+
+    auto* pass = driver.control<QAbstractButton>("passButton");
+    pass->setFocus();
+    QTest::keyClick(pass, Qt::Key_Space);
+    driver.waitIdle();
+    EXPECT_EQ(QApplication::focusWidget(), pass) << "not the depth box, which came next while PASS was greyed";
+
+    driver.pressComputerMove();
+    QWidget* depthBox = driver.control("depthBox");
+    depthBox->setFocus();
+    const int depth = window.depth();
+    const int movesBefore = window.game().current();
+    QTest::keyClick(depthBox, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.depth(), depth) << "the box keeps its value";
+    EXPECT_LT(window.game().current(), movesBefore) << "Ctrl+Z undid a move of the game";
+    QTest::keyClick(depthBox, Qt::Key_H);
+    driver.waitIdle();
+    EXPECT_TRUE(window.gamePlay().hint()) << "H asked for a hint";
 }
 
 }  // namespace

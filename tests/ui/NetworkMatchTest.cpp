@@ -63,6 +63,24 @@ TEST(NetworkMatchTest, ServerAndClientPlayAMatchToItsEnd)
     EXPECT_TRUE(client.platform.errors.isEmpty());
 }
 
+TEST(NetworkMatchTest, AFinishedMatchGivesBackWhatItGreyed)
+{
+    Window server(1);
+    Window client(2);
+    client.startClient(server.startServer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.window.game().moves().size() == 2; }, WaitMs));
+    for (const char* action : {"openAction", "undoAction", "pasteAction", "personPlaysAction"})
+        EXPECT_FALSE(client.driver.action(action)->isEnabled()) << action << " during the match";
+    const auto ended = [&] {
+        return Results.contains(server.driver.caption()) && Results.contains(client.driver.caption());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, 4 * WaitMs));
+    client.driver.waitIdle();
+    ASSERT_TRUE(client.clientSocket()->isConnected()) << "the connection stays open after the last move";
+    for (const char* action : {"openAction", "undoAction", "pasteAction", "personPlaysAction"})
+        EXPECT_TRUE(client.driver.action(action)->isEnabled()) << action << " once the last move is played";
+}
+
 TEST(NetworkMatchTest, ClientTakesSizeAndTheOtherSideFromTheInitMessage)
 {
     const struct {

@@ -47,9 +47,9 @@ TEST_F(PlayTest, ComputerPlaysTheOpeningAndHandsTheTurnOver)
 
 TEST_F(PlayTest, ComputerPassesWhenItsSideHasNoMove)
 {
-    driver.setPosition("BBBB/BBBB/BB../....", 4, Side::White);
+    driver.setPosition("BBBB/BBBB/BW../....", 4, Side::White);
     driver.pressComputerMove();
-    EXPECT_EQ(board(), "BBBB/BBBB/BB../....");
+    EXPECT_EQ(board(), "BBBB/BBBB/BW../....");
     EXPECT_EQ(driver.evaluation(), QStringLiteral("評估"));
     EXPECT_EQ(driver.sideShown(), BlackSide);
     EXPECT_EQ(driver.caption(), QStringLiteral("黑下"));
