@@ -58,6 +58,11 @@ ExactResult SolveExactly(const BoardModel& model, char colour, SearchObserver& o
     return ChosenBitEngine().solve(model, colour, observer, options);
 }
 
+StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver& observer, const StrongOptions& options)
+{
+    return ChosenBitEngine().searchStrongly(model, colour, observer, options);
+}
+
 namespace {
 
 std::int64_t CountByFullWidthSearch(BoardModel model, int depth, char colour)

@@ -6,6 +6,7 @@
 #include "engine/LevelNamespace.h"
 #include "engine/Search.h"
 #include "engine/SearchObserver.h"
+#include "engine/StrongSearch.h"
 
 #include <cstdint>
 
@@ -18,16 +19,18 @@ struct BitSearchOutcome {
     bool stopped = false;    // the host asked to stop: the result means nothing
 };
 
-// The alpha-beta search, the exact solver and the trial counter over bit boards, as compiled for
-// one instruction level. Each answers as, and requires what, its public form does
-// (AlphaBetaSearch::Search, SolveExactly, CountTrialMoves on a model BitSearchApplies to), and
-// every level gives the same answers.
+// The alpha-beta search, the exact solver, the trial counter and the strong search over bit boards,
+// as compiled for one instruction level. Each answers as, and requires what, its public form does
+// (AlphaBetaSearch::Search, SolveExactly, CountTrialMoves on a model BitSearchApplies to,
+// SearchStrongly), and every level gives the same answers.
 struct BitEngine {
     InstructionLevel level;
     BitSearchOutcome (*search)(const BoardModel& model, SearchObserver& observer, int threads, char colour, int depth,
                                double seconds);
     ExactResult (*solve)(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options);
     std::int64_t (*count)(const BoardModel& model, int depth, char colour, int threads);
+    StrongAnswer (*searchStrongly)(const BoardModel& model, char colour, SearchObserver& observer,
+                                   const StrongOptions& options);
 };
 
 // The engine of `level`; only for a level the processor has.
@@ -37,12 +40,15 @@ const BitEngine& BitEngineOf(InstructionLevel level);
 const BitEngine& ChosenBitEngine();
 
 REVERSI_LEVEL_BEGIN
-// This level's engine, and its parts in AlphaBetaSearch.cpp, ExactSolver.cpp and TrialCounter.cpp.
+// This level's engine, and its parts in AlphaBetaSearch.cpp, ExactSolver.cpp, TrialCounter.cpp and
+// StrongSearch.cpp.
 extern const BitEngine LevelEngine;
 BitSearchOutcome SearchOnBits(const BoardModel& model, SearchObserver& observer, int threads, char colour, int depth,
                               double seconds);
 ExactResult SolveOnBits(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options);
 std::int64_t CountOnBits(const BoardModel& model, int depth, char colour, int threads);
+StrongAnswer SearchStronglyOnBits(const BoardModel& model, char colour, SearchObserver& observer,
+                                  const StrongOptions& options);
 REVERSI_LEVEL_END
 
 }  // namespace reversi

@@ -7,7 +7,8 @@
 namespace reversi {
 REVERSI_LEVEL_BEGIN
 
-const BitEngine LevelEngine{static_cast<InstructionLevel>(REVERSI_LEVEL), &SearchOnBits, &SolveOnBits, &CountOnBits};
+const BitEngine LevelEngine{static_cast<InstructionLevel>(REVERSI_LEVEL), &SearchOnBits, &SolveOnBits, &CountOnBits,
+                            &SearchStronglyOnBits};
 
 REVERSI_LEVEL_END
 }  // namespace reversi

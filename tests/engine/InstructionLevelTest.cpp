@@ -12,7 +12,7 @@
 #include <vector>
 
 // The choice of instruction level, and every level this processor has against the plain one: the
-// same searches (score, move and positions made), solves and trial counts. The whole test suite
+// same searches (score, move and positions made), solves, trial counts and strong searches. The whole test suite
 // also runs again with REVERSI_PLAIN=1 (scripts/test), which makes the program itself run the
 // plain level.
 namespace reversi {
@@ -87,7 +87,11 @@ TEST(InstructionLevelTest, EveryLevelSearchesSolvesAndCountsAsThePlainOne)
         SearchObserver host;
         const BitSearchOutcome searched = plain.search(p.model, host, 1, p.colour, p.depth, 0);
         const std::int64_t counted = plain.count(p.model, p.depth - 1, p.colour, 1);
-        const bool solvable = EmptyCells(p.model) <= 16 && BitRulesApply(p.model, p.colour);
+        // The strong search and the solver take boards of stones and empty cells only.
+        const bool stonesOnly = BitRulesApply(p.model, p.colour);
+        const StrongAnswer stronglySearched =
+            stonesOnly ? plain.searchStrongly(p.model, p.colour, host, {p.depth}) : StrongAnswer{};
+        const bool solvable = stonesOnly && EmptyCells(p.model) <= 16;
         const ExactResult solved = solvable ? plain.solve(p.model, p.colour, host, {false, 1}) : ExactResult{};
         for (const InstructionLevel level : LevelsHere()) {
             const BitEngine& engine = BitEngineOf(level);
@@ -98,6 +102,13 @@ TEST(InstructionLevelTest, EveryLevelSearchesSolvesAndCountsAsThePlainOne)
             EXPECT_EQ(s.result.y, searched.result.y) << where;
             EXPECT_EQ(s.nodes, searched.nodes) << where;
             EXPECT_EQ(engine.count(p.model, p.depth - 1, p.colour, 1), counted) << where;
+            if (stonesOnly) {
+                const StrongAnswer strong = engine.searchStrongly(p.model, p.colour, host, {p.depth});
+                EXPECT_EQ(strong.score, stronglySearched.score) << where;
+                EXPECT_EQ(strong.x, stronglySearched.x) << where;
+                EXPECT_EQ(strong.y, stronglySearched.y) << where;
+                EXPECT_EQ(strong.nodes, stronglySearched.nodes) << where;
+            }
             if (solvable) {
                 const ExactResult e = engine.solve(p.model, p.colour, host, {false, 1});
                 EXPECT_EQ(e.score, solved.score) << where;
