@@ -59,6 +59,38 @@ std::vector<BenchPosition> RandomMiddleGames(int size, int moves, int count)
     return games;
 }
 
+namespace {
+
+bool BesideAStone(const BoardModel& model, int x, int y)
+{
+    for (const Step step : model.Directions)
+        if (model.inPlay(x + step.dx, y + step.dy) && (model.board.at(x + step.dx, y + step.dy) == Black ||
+                                                       model.board.at(x + step.dx, y + step.dy) == White))
+            return true;
+    return false;
+}
+
+void PutLetters(BoardModel& model, int letters)
+{
+    for (int x = 0; x < model.BoardSize && letters > 0; ++x)
+        for (int y = 0; y < model.BoardSize && letters > 0; ++y)
+            if (model.board.at(x, y) == Empty && BesideAStone(model, x, y)) {
+                model.board.at(x, y) = 'Q';
+                --letters;
+            }
+}
+
+}  // namespace
+
+std::vector<BenchPosition> WithForeignLetters(std::vector<BenchPosition> games)
+{
+    for (BenchPosition& game : games) {
+        PutLetters(game.model, 2);
+        game.name.insert(game.name.find("-after-"), "-lettered");
+    }
+    return games;
+}
+
 const std::vector<BenchPosition>& BenchPositions()
 {
     static const std::vector<BenchPosition> positions{

@@ -22,4 +22,8 @@ const std::vector<BenchPosition>& BenchPositions();
 // without a move passing), named "<size>x<size>-after-<moves>-<n>". The same every time.
 std::vector<BenchPosition> RandomMiddleGames(int size, int moves, int count);
 
+// `games` with a letter other than B and W, as a partner may send one, on each of the first two
+// empty cells (in scan order) beside a stone: "8x8-after-20-3" becomes "8x8-lettered-after-20-3".
+std::vector<BenchPosition> WithForeignLetters(std::vector<BenchPosition> games);
+
 }  // namespace reversi::bench

@@ -131,12 +131,15 @@ void RegisterAll()
         Register(FastEngine, Position(c.position), c.depth, Search<AlphaBetaSearch>, true);
     for (const BenchCase& c : TrialCounts)
         Register("TrialCounter", Position(c.position), c.depth, CountTrials, true);
+    // The middle games, and the same with letters a partner may send, at the same speed.
     static std::vector<std::vector<BenchPosition>> games;
-    games.reserve(std::size(Targets));
+    games.reserve(2 * std::size(Targets));
     for (const MiddleGames& t : Targets) {
         games.push_back(RandomMiddleGames(t.size, t.moves, t.count));
-        for (const BenchPosition& game : games.back())
-            Register(FastEngine, game, t.depth, Search<AlphaBetaSearch>, true);
+        games.push_back(WithForeignLetters(games.back()));
+        for (const auto& set : {games.end() - 2, games.end() - 1})
+            for (const BenchPosition& game : *set)
+                Register(FastEngine, game, t.depth, Search<AlphaBetaSearch>, true);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -31,8 +32,6 @@ namespace reversi {
 namespace {
 
 constexpr int UsageError = 2;
-// More threads than this only wait for one another.
-constexpr int MaxThreads = 256;
 
 constexpr const char* ScoreHelp =
     "analyze prints 'SCORE X Y'. X Y is the chosen move: its column and row counted from 0 at the top "
@@ -126,25 +125,45 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options)
 
 CLI::Option* AddDepthOption(CLI::App& command, PositionOptions& options, bool required)
 {
-    return command.add_option("--depth", options.depth, "search depth in plies below the root, 0..20")
+    return command.add_option("--depth", options.depth,
+                              "search depth in plies below the root, 0.." + std::to_string(MaxSearchDepth))
         ->required(required)
         ->check(CLI::Range(0, MaxSearchDepth));
 }
 
 void AddThreadsOption(CLI::App& command, int& threads)
 {
-    command.add_option("--threads", threads, "how many threads work at once; 0, the default, for every core")
-        ->check(CLI::Range(0, MaxThreads));
+    command
+        .add_option("--threads", threads,
+                    "how many threads work at once, 0.." + std::to_string(MaxSearchThreads) +
+                        "; 0, the default, for every core")
+        ->check(CLI::Range(0, MaxSearchThreads));
 }
+
+// Seconds of a search by time: a number above 0 and at most MaxSecondsPerMove (CLI::Range and
+// CLI::PositiveNumber would let NaN through).
+const CLI::Validator SecondsPerMove(
+    [](const std::string& text) {
+        double seconds = 0;
+        if (!CLI::detail::lexical_cast(text, seconds) || !std::isfinite(seconds) || seconds <= 0 ||
+            seconds > MaxSecondsPerMove)
+            return "takes a number of seconds above 0 and at most " +
+                   std::to_string(static_cast<int>(MaxSecondsPerMove)) + ", not " + text;
+        return std::string();
+    },
+    "SECONDS");
 
 CLI::Option* AddTimeOption(CLI::App& command, double& seconds)
 {
     return command
         .add_option("--time", seconds,
-                    "think for about this many seconds instead of to a fixed depth: deepen one ply at a time, "
-                    "up to 20, and answer with the deepest depth completed in time (depth 1 always completes)")
+                    "think for about this many seconds (above 0, at most " +
+                        std::to_string(static_cast<int>(MaxSecondsPerMove)) +
+                        ") instead of to a fixed depth: deepen one ply at a time, up to " +
+                        std::to_string(MaxSearchDepth) + ", and answer with the deepest depth completed in time "
+                        "(depth 1 always completes)")
         ->type_name("SECONDS")
-        ->check(CLI::PositiveNumber);
+        ->check(SecondsPerMove);
 }
 
 CLI::Option* AddExactOption(CLI::App& command, int& exactEmpties)

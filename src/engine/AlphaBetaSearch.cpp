@@ -1,9 +1,11 @@
 #include "engine/AlphaBetaSearch.h"
 
+#include "engine/BitEngine.h"
 #include "engine/BitPosition.h"
 #include "engine/BusyPositions.h"
 #include "engine/ObserverPoll.h"
 #include "engine/FullWidthSearch.h"
+#include "engine/LevelNamespace.h"
 #include "engine/MoveList.h"
 #include "engine/Progress.h"
 #include "engine/TimedSearch.h"
@@ -33,8 +35,11 @@
 // the positions the other is searching for later, and finds their results in the shared table.
 // The table holds bounds proved for the same depth, so whatever order the work is done in, every
 // score is the same.
+//
+// This file is compiled once for each instruction level (LevelNamespace.h).
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 namespace {
 
@@ -83,7 +88,7 @@ struct RootChoice {
 // What the threads of one search share.
 template <int Words>
 struct SharedSearch {
-    explicit SharedSearch(int size) : g(size), table(TableBytes) {}
+    explicit SharedSearch(const BoardModel& model) : g(model), table(TableBytes) {}
 
     const BitGeometry<Words> g;
     TranspositionTable<Words> table;
@@ -166,7 +171,7 @@ private:
             return {};
         const bool fillsBoard = p.empty(g_).count() == 1;
         if (depth == 0 || fillsBoard)
-            return bestLeaf(p, moves, fillsBoard, beta);
+            return bestLeaf(p, moves, depth, fillsBoard, beta);
         if (depth < MinTableDepth)
             return bestReply(p, moves, depth, alpha, beta, -1).value;
 
@@ -291,17 +296,22 @@ private:
         const Cells replies = next.legalMoves(g_);
         if (!replies.any())
             return -Infinity + 1;
-        return -bestLeaf(next, replies, next.empty(g_).count() == 1, Infinity).score;
+        return -bestLeaf(next, replies, 0, next.empty(g_).count() == 1, Infinity).score;
     }
 
     // A node whose moves are all leaves: the best evaluation after one of them. Away from the
     // last empty cell no whole-board bonus is possible, and the material after a move follows
-    // from the material before it.
-    NodeValue bestLeaf(const Position& p, Cells moves, bool fillsBoard, int beta)
+    // from the material before it. A move on the last empty cell that leaves foreign letters
+    // standing does not fill the board, and with depth to go it does not count: the opponent
+    // would have no empty cell to answer on.
+    NodeValue bestLeaf(const Position& p, Cells moves, int depth, bool fillsBoard, int beta)
     {
         if (fillsBoard) {
             ++nodes_;
-            return {-p.play(g_, moves.takeFirst()).evaluate(g_), true};
+            const Position last = p.play(g_, moves.takeFirst());
+            if (depth > 0 && !last.full(g_))
+                return {};
+            return {-last.evaluate(g_), true};
         }
         const int before = p.material(g_);
         int best = -Infinity;
@@ -360,8 +370,8 @@ class Engine {
     using Cells = BitBoard<Words>;
 
 public:
-    Engine(int size, SearchObserver& observer, int threads)
-        : shared_(size), pump_(observer), main_(shared_, &pump_), threads_(threads)
+    Engine(const BoardModel& model, SearchObserver& observer, int threads)
+        : shared_(model), pump_(observer), main_(shared_, &pump_), threads_(threads)
     {
     }
 
@@ -534,24 +544,17 @@ int ChoiceScore(const RootChoice& choice, int size, char colour, int& x, int& y)
 
 }  // namespace
 
-int AlphaBetaSearch::SearchMove(int depth, char colour, int& x, int& y)
-{
-    const SearchResult result = Search(colour, depth, 0);
-    x = result.x;
-    y = result.y;
-    return result.score;
-}
-
-SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
+BitSearchOutcome SearchOnBits(const BoardModel& model, SearchObserver& outer, int threads, char colour, int depth,
+                              double seconds)
 {
     std::optional<TimedObserver> timed;
     if (seconds > 0)
-        timed.emplace(observer_, seconds);
-    SearchObserver& observer = timed ? static_cast<SearchObserver&>(*timed) : observer_;
-    const int size = model_.BoardSize;
+        timed.emplace(outer, seconds);
+    SearchObserver& observer = timed ? static_cast<SearchObserver&>(*timed) : outer;
+    const int size = model.BoardSize;
     return WithBitBoardWords(size, [&]<int Words>(std::integral_constant<int, Words>) {
-        Engine<Words> engine(size, observer, ThreadCount(threads_));
-        const auto root = BitPosition<Words>::FromModel(model_, colour, engine.geometry());
+        Engine<Words> engine(model, observer, ThreadCount(threads));
+        const auto root = BitPosition<Words>::FromModel(model, colour, engine.geometry());
         RootChoice choice;
         const auto resultAt = [&](int d) {
             SearchResult result{0, -1, -1, d};
@@ -560,7 +563,7 @@ SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
         };
         SearchResult result;
         if (timed) {
-            result = DeepenByTime(*timed, DeepestUsefulDepth(model_), [&](int d) -> std::optional<SearchResult> {
+            result = DeepenByTime(*timed, DeepestUsefulDepth(model), [&](int d) -> std::optional<SearchResult> {
                 choice = engine.iterate(root, d, choice.cell, [&] {
                     timed->stillSearching();
                     return !timed->stopRequested();
@@ -575,17 +578,16 @@ SearchResult AlphaBetaSearch::Search(char colour, int depth, double seconds)
             // the table's moves of a search of the same parity are the better guide.
             const int firstDepth = depth < 0 ? depth : depth % 2;
             const int iterations = (depth - firstDepth) / 2 + 1;
-            DeepeningProgress progress(observer_, depth, iterations, size * size);
+            DeepeningProgress progress(outer, depth, iterations, size * size);
             for (int i = 0; i < iterations && !engine.stopped(); ++i) {
                 progress.beginIteration(i);
                 choice = engine.iterate(root, firstDepth + 2 * i, choice.cell, [&] { return progress.step(); });
             }
             result = resultAt(depth);
         }
-        nodes_ += engine.nodes();
-        stopped_ = stopped_ || (timed ? observer_.stopRequested() : engine.stopped());
-        return result;
+        return BitSearchOutcome{result, engine.nodes(), timed ? outer.stopRequested() : engine.stopped()};
     });
 }
 
+REVERSI_LEVEL_END
 }  // namespace reversi

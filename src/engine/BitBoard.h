@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/LevelNamespace.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <type_traits>
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 // A set of cells of one board, a bit a cell, cell (x, y) of an N x N board at bit x * N + y, so
 // that rising bit numbers follow the search's scan order. Words 64-bit words hold up to 64 * Words
@@ -137,4 +140,5 @@ decltype(auto) WithBitBoardWords(int size, F&& f)
     }
 }
 
+REVERSI_LEVEL_END
 }  // namespace reversi

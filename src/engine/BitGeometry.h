@@ -3,15 +3,18 @@
 #include "board/Board.h"
 #include "engine/BitBoard.h"
 #include "engine/Evaluate.h"
+#include "engine/LevelNamespace.h"
 
 #include <array>
 #include <cstdint>
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
-// The shape of an N x N board as bit sets, worked out once per search: the cells in play, the two
-// rings the evaluation weighs and each cell's worth, and for each of the eight step vectors how a
-// cell's bit moves, which cells have a neighbour in play along it and how far each cell can go.
+// The shape of an N x N board as bit sets, worked out once per search: the cells in play, those a
+// foreign letter held when it began, the two rings the evaluation weighs and each cell's worth,
+// and for each of the eight step vectors how a cell's bit moves, which cells have a neighbour in
+// play along it and how far each cell can go.
 template <int Words>
 struct BitGeometry {
     // One step vector: the change of bit number, and the cells whose neighbour along it is in play.
@@ -25,6 +28,12 @@ struct BitGeometry {
 
     int size = 0;
     BitBoard<Words> inPlay;
+    // The cells that held a letter other than Black and White when the search began: a partner may
+    // play any letter. Until a move turns it, such a cell is neither side's stone and never empty:
+    // a line runs on through it, and it counts for neither side.
+    BitBoard<Words> foreign;
+    bool hasForeign = false;
+    BitBoard<Words> open;  // the cells in play without `foreign`: empty, or a side's stone
     BitBoard<Words> edge;        // the outermost ring
     BitBoard<Words> secondLine;  // columns 1 and N-2, rows 1 and N-2
     std::array<Direction, 8> directions;
@@ -44,6 +53,18 @@ struct BitGeometry {
         for (int x = 0; x < size; ++x)
             for (int y = 0; y < size; ++y)
                 addCell(x, y, up);
+        open = inPlay;
+    }
+
+    // The geometry of the model's board, with the foreign letters it holds in play.
+    explicit BitGeometry(const BoardModel& model) : BitGeometry(model.BoardSize)
+    {
+        for (int x = 0; x < size; ++x)
+            for (int y = 0; y < size; ++y)
+                if (const char cell = model.board.at(x, y); cell != Black && cell != White && cell != Empty)
+                    foreign.set(x * size + y);
+        hasForeign = foreign.any();
+        open = Without(inPlay, foreign);
     }
 
     // The cells of `b` moved one step along direction d (0..3 up the bit order, 4..7 down); cells
@@ -83,4 +104,5 @@ private:
     }
 };
 
+REVERSI_LEVEL_END
 }  // namespace reversi

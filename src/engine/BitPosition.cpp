@@ -24,11 +24,16 @@ bool HoldsOnlyStones(const BoardModel& model)
 
 }  // namespace
 
-bool BitRulesApply(const BoardModel& model, char colour)
+bool BitSearchApplies(const BoardModel& model, char colour)
 {
     return (colour == Black || colour == White) && model.BoardSize >= MinBoardSize &&
            model.BoardSize <= MaxBoardSize && model.CellCount == model.BoardSize * model.BoardSize &&
-           HasStandardSteps(model) && HoldsOnlyStones(model);
+           HasStandardSteps(model);
+}
+
+bool BitRulesApply(const BoardModel& model, char colour)
+{
+    return BitSearchApplies(model, colour) && HoldsOnlyStones(model);
 }
 
 }  // namespace reversi

@@ -6,6 +6,7 @@
 #include "engine/EightByEight.h"
 #include "engine/EightByEightFlip.h"
 #include "engine/Evaluate.h"
+#include "engine/LevelNamespace.h"
 #include "engine/WideMoves.h"
 
 #include <algorithm>
@@ -13,10 +14,13 @@
 #include <cstdint>
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 // A position as the side to move sees it: its own stones and its opponent's. The rules and the
 // evaluation treat both colours alike, so the search needs no colour: after a move the two sets
-// change places, and scores are from the side to move.
+// change places, and scores are from the side to move. A cell of neither set is empty or holds a
+// foreign letter, as the geometry tells: those letters only ever turn into stones, so the two sets
+// and the letters at the start of a search make the whole position.
 template <int Words>
 struct BitPosition {
     using Cells = BitBoard<Words>;
@@ -40,43 +44,44 @@ struct BitPosition {
         return p;
     }
 
-    Cells empty(const Geometry& g) const { return Without(g.inPlay, own | opponent); }
-    bool full(const Geometry& g) const { return !empty(g).any(); }
+    Cells empty(const Geometry& g) const { return Without(g.open, own | opponent); }
+    // Whether every cell holds a stone of one side or the other, which decides the board.
+    bool full(const Geometry& g) const { return !Without(g.inPlay, own | opponent).any(); }
+    // The foreign letters no move has turned yet.
+    Cells foreign(const Geometry& g) const { return Without(g.foreign, own | opponent); }
 
-    // The empty cells from which some line of opposing stones runs to an own stone.
+    // The empty cells from which a line runs to an own stone over opposing stones and foreign
+    // letters, its first cell an opposing stone.
     Cells legalMoves(const Geometry& g) const
     {
+        if (g.hasForeign) [[unlikely]]
+            return movesOverForeign(g);
         if constexpr (Words == 1) {
             if (g.size == 8)
                 return Cells{{eight_by_eight::LegalMovesFastest(own.words[0], opponent.words[0])}};
-            return Cells{{movesInOneWord(g, empty(g).words[0])}};
+            return Cells{{movesInOneWord<false>(g, empty(g).words[0])}};
         } else {
-#if defined(__x86_64__)
-            if (eight_by_eight::VectorsHere)
-                return wide_moves::LegalMovesAvx2(own, opponent, empty(g), g);
-#endif
+#if REVERSI_LEVEL_HAS_AVX2
+            return wide_moves::LegalMovesAvx2(own, opponent, empty(g), g);
+#else
             return plainLegalMoves(g);
+#endif
         }
     }
 
-    // legalMoves on a board of several words without vector instructions, as on processors that
-    // have none: the walks over the words near the stones only.
+    // legalMoves on a board of several words without vector instructions: the walks over the
+    // words near the stones only.
     Cells plainLegalMoves(const Geometry& g) const
     {
         static_assert(Words > 1);
-        const Cells free = empty(g);
-        const WordRange range = wordsNearStones(g);
-        Cells moves;
-        for (int d = 0; d < Geometry::UpDirections; ++d) {
-            movesAlong<true>(g, d, free, range, moves);
-            movesAlong<false>(g, d + Geometry::UpDirections, free, range, moves);
-        }
-        return moves;
+        return g.hasForeign ? movesOverForeign(g) : movesNearStones<false>(g);
     }
 
     // The position after the side to move puts a stone on `cell`, seen by the other side.
     BitPosition play(const Geometry& g, int cell) const
     {
+        if (g.hasForeign) [[unlikely]]
+            return playOverForeign(g, cell);
         if constexpr (Words == 1) {
             const std::uint64_t turned = turnedInOneWord(g, cell);
             return {{{opponent.words[0] ^ turned}}, {{own.words[0] | turned | std::uint64_t{1} << cell}}};
@@ -96,14 +101,17 @@ struct BitPosition {
         return material(g) + wholeBoardBonus(g, own) - wholeBoardBonus(g, opponent);
     }
 
-    // The evaluation without the whole-board bonus, which only a full board can earn.
-    int material(const Geometry& g) const { return worth(g, own) - worth(g, opponent); }
+    // The evaluation without the whole-board bonus, which only a full board can earn. Inlined by
+    // force, as the compiler left it out of the search's leaves.
+    [[gnu::always_inline]] int material(const Geometry& g) const { return worth(g, own) - worth(g, opponent); }
 
-    // How much a stone on `cell` adds to the mover's material: the new stone, and each turned
-    // stone twice (it leaves the opponent's side and joins the mover's). Cheaper than play()
-    // where only the score after the move matters.
+    // How much a stone on `cell` adds to the mover's material: the new stone, each turned stone
+    // twice (it leaves the opponent's side and joins the mover's) and each turned foreign letter
+    // once. Cheaper than play() where only the score after the move matters.
     int gain(const Geometry& g, int cell) const
     {
+        if (g.hasForeign) [[unlikely]]
+            return gainOverForeign(g, cell);
         if constexpr (Words == 1) {
             const Cells turned{{turnedInOneWord(g, cell)}};
             return g.worth[cell] + 2 * worth(g, turned);
@@ -119,7 +127,7 @@ struct BitPosition {
     void forEachGain(const Geometry& g, Cells moves, F&& f) const
     {
         if constexpr (Words == 1) {
-            if (g.size == 8) {
+            if (g.size == 8 && !g.hasForeign) {
                 const eight_by_eight::StoneWorths worths{g.edge.words[0], g.secondLine.words[0], StoneWorth,
                                                          EdgeWorth, SecondLineWorth, g.worth.data()};
                 eight_by_eight::ForEachGain(own.words[0], opponent.words[0], moves.words[0], worths, f);
@@ -158,11 +166,29 @@ private:
         return {std::max(lowest, 0) / 64, std::min(highest / 64, Words - 1)};
     }
 
-    // Walks from every own stone along direction d over opposing stones, and adds the empty cells
-    // where such a walk ends to `moves`. Only the words of `range` take part: outside them the
-    // walks have nothing to start from or pass through.
-    template <bool Up>
-    void movesAlong(const Geometry& g, int d, const Cells& free, WordRange range, Cells& moves) const
+    // plainLegalMoves, the walks passing foreign letters or not.
+    template <bool OverForeign>
+    Cells movesNearStones(const Geometry& g) const
+    {
+        const Cells free = empty(g);
+        const Cells passable = OverForeign ? opponent | foreign(g) : opponent;
+        const WordRange range = wordsNearStones(g);
+        Cells moves;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            movesAlong<true, OverForeign>(g, d, free, passable, range, moves);
+            movesAlong<false, OverForeign>(g, d + Geometry::UpDirections, free, passable, range, moves);
+        }
+        return moves;
+    }
+
+    // Walks from every own stone along direction d over `passable` cells (opposing stones, and
+    // foreign letters when OverForeign), and adds to `moves` the empty cells where such a walk
+    // ends on an opposing stone. Only the words of `range` take part: outside them the walks have
+    // nothing to start from or pass through (a line between two stones lies between them in bit
+    // order).
+    template <bool Up, bool OverForeign>
+    void movesAlong(const Geometry& g, int d, const Cells& free, const Cells& passable, WordRange range,
+                    Cells& moves) const
     {
         const int delta = Up ? g.directions[d].delta : -g.directions[d].delta;
         const Cells& canStep = g.directions[d].canStep;
@@ -177,7 +203,7 @@ private:
         Cells through;
         Cells starts;
         for (int i = range.first; i <= range.last; ++i) {
-            through.words[i] = opponent.words[i] & canStep.words[i];
+            through.words[i] = passable.words[i] & canStep.words[i];
             starts.words[i] = own.words[i] & canStep.words[i];
         }
         // The frontier holds only stones that can step along d, so it moves without the mask.
@@ -188,11 +214,15 @@ private:
             any |= frontier.words[i];
         }
         while (any != 0) {
+            Cells closing;  // the walks' cells from which a move may follow
+            if constexpr (OverForeign)
+                for (int i = range.first; i <= range.last; ++i)
+                    closing.words[i] = frontier.words[i] & opponent.words[i];
             Cells next;
             any = 0;
             for (int i = range.first; i <= range.last; ++i) {
                 next.words[i] = shifted(frontier, i);
-                moves.words[i] |= next.words[i] & free.words[i];
+                moves.words[i] |= (OverForeign ? shifted(closing, i) : next.words[i]) & free.words[i];
                 next.words[i] &= through.words[i];
                 any |= next.words[i];
             }
@@ -201,12 +231,15 @@ private:
     }
 
     // legalMoves on a board of one word: every direction's walk at once, a fixed number of steps,
-    // as many as the longest run of opposing stones an 8 x 8 board can hold.
+    // as many as the longest run of opposing stones (and foreign letters, when OverForeign) an
+    // 8 x 8 board can hold. With foreign letters a move follows from the walks' opposing stones.
+    template <bool OverForeign>
     std::uint64_t movesInOneWord(const Geometry& g, std::uint64_t free) const
     {
         constexpr int LongestRun = 6;
         const std::uint64_t mine = own.words[0];
-        const std::uint64_t theirs = opponent.words[0];
+        const std::uint64_t closing = opponent.words[0];
+        const std::uint64_t theirs = OverForeign ? closing | foreign(g).words[0] : closing;
         std::uint64_t moves = 0;
         for (int d = 0; d < Geometry::UpDirections; ++d) {
             const int shift = g.directions[d].delta;
@@ -217,6 +250,10 @@ private:
             for (int i = 1; i < LongestRun; ++i) {
                 runUp |= ((runUp & up) << shift) & theirs;
                 runDown |= ((runDown & down) >> shift) & theirs;
+            }
+            if constexpr (OverForeign) {
+                runUp &= closing;
+                runDown &= closing;
             }
             moves |= (((runUp & up) << shift) | ((runDown & down) >> shift)) & free;
         }
@@ -257,10 +294,99 @@ private:
                 f(between);
     }
 
-    // The same on a board of one word, without a step at a time: along each ray the first cell
-    // that is not an opposing stone must be an own stone, and every cell before it turns. Rays up
-    // the bit order meet that cell as their lowest bit, rays down as their highest. Inlined by
-    // force: the search calls it for every move it orders or scores, and the compiler left it out.
+    // legalMoves, play and gain where foreign letters stand; out of line, so that the paths for
+    // boards without them stay small enough to inline.
+    [[gnu::noinline]] Cells movesOverForeign(const Geometry& g) const
+    {
+        if constexpr (Words == 1)
+            return Cells{{movesInOneWord<true>(g, empty(g).words[0])}};
+        else
+            return movesNearStones<true>(g);
+    }
+
+    [[gnu::noinline]] BitPosition playOverForeign(const Geometry& g, int cell) const
+    {
+        const Cells turned = turnedOverForeign(g, cell);
+        BitPosition next{Without(opponent, turned), own | turned};
+        next.opponent.set(cell);
+        return next;
+    }
+
+    [[gnu::noinline]] int gainOverForeign(const Geometry& g, int cell) const
+    {
+        const Cells turned = turnedOverForeign(g, cell);
+        return g.worth[cell] + 2 * worth(g, turned & opponent) + worth(g, Without(turned, opponent));
+    }
+
+    // The cells a stone on `cell` turns where foreign letters stand: along each direction whose
+    // first step meets an opposing stone, a run over opposing stones and foreign letters that an
+    // own stone closes turns from its first cell to its last opposing stone; a letter beyond that
+    // stays.
+    Cells turnedOverForeign(const Geometry& g, int cell) const
+    {
+        if constexpr (Words == 1)
+            return Cells{{turnedOverForeignInOneWord(g, cell)}};
+        const Cells passable = opponent | foreign(g);
+        unsigned opposed = 0;  // as in forEachTurned
+        for (int d = 0; d < 2 * Geometry::UpDirections; ++d) {
+            const int next = g.reach[cell][d] > 1 ? cell + g.directions[d].delta : cell;
+            opposed |= unsigned{opponent.test(next)} << d;
+        }
+        Cells turned;
+        for (; opposed != 0; opposed &= opposed - 1) {
+            const int d = std::countr_zero(opposed);
+            const int delta = g.directions[d].delta;
+            const int reach = g.reach[cell][d];
+            int last = cell + delta;  // the last opposing stone of the run
+            int steps = 2;
+            int at = last + delta;
+            for (; steps <= reach && passable.test(at); ++steps, at += delta)
+                if (opponent.test(at))
+                    last = at;
+            if (steps <= reach && own.test(at))
+                for (int between = cell + delta; between != last + delta; between += delta)
+                    turned.set(between);
+        }
+        return turned;
+    }
+
+    // turnedOverForeign on a board of one word, ray by ray as turnedInOneWord: the cells before
+    // the first one that is neither an opposing stone nor a letter turn, up to the last opposing
+    // stone among them, when that first cell is an own stone and the ray's nearest cell an
+    // opposing stone.
+    std::uint64_t turnedOverForeignInOneWord(const Geometry& g, int cell) const
+    {
+        const std::uint64_t mine = own.words[0];
+        const std::uint64_t theirs = opponent.words[0];
+        const std::uint64_t passable = theirs | foreign(g).words[0];
+        const auto& rays = g.rays[cell];
+        std::uint64_t turned = 0;
+        for (int d = 0; d < Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = rays[d];
+            const std::uint64_t blockers = ray & ~passable;
+            const std::uint64_t closer = blockers & (0 - blockers);
+            const std::uint64_t run = ray & (closer - 1);
+            const std::uint64_t lastOpposing = std::bit_floor(run & theirs);
+            const bool closes = (closer & mine) != 0 && (ray & (0 - ray) & theirs) != 0;
+            turned |= run & ((lastOpposing << 1) - 1) & (0 - std::uint64_t{closes});
+        }
+        for (int d = Geometry::UpDirections; d < 2 * Geometry::UpDirections; ++d) {
+            const std::uint64_t ray = rays[d];
+            const std::uint64_t closer = std::bit_floor(ray & ~passable);
+            const std::uint64_t run = ray & ~((closer << 1) - 1);
+            const std::uint64_t opposing = run & theirs;
+            const std::uint64_t lastOpposing = opposing & (0 - opposing);
+            const bool closes = (closer & mine) != 0 && (std::bit_floor(ray) & theirs) != 0;
+            turned |= run & ~(lastOpposing - 1) & (0 - std::uint64_t{closes});
+        }
+        return turned;
+    }
+
+    // forEachTurned's stones on a board of one word, without a step at a time: along each ray the
+    // first cell that is not an opposing stone must be an own stone, and every cell before it
+    // turns. Rays up the bit order meet that cell as their lowest bit, rays down as their highest.
+    // Inlined by force: the search calls it for every move it orders or scores, and the compiler
+    // left it out.
     [[gnu::always_inline]] std::uint64_t turnedInOneWord(const Geometry& g, int cell) const
     {
         const std::uint64_t mine = own.words[0];
@@ -308,10 +434,16 @@ std::uint64_t PositionHash(const BitPosition<Words>& p)
     return h;
 }
 
-// Whether the bit positions reproduce the board's rules and evaluation exactly for a search by
-// `colour`: a colour of Black or White, a size of 4..20 with the CellCount ResetBoard gives it, the
-// eight step vectors of InitDirections in any order, and nothing but stones and empty cells in play
-// (other letters walk and turn in ways the bit sets do not hold).
+REVERSI_LEVEL_END
+
+// Whether the bit positions reproduce the board's rules and evaluation exactly for a search or a
+// count by `colour`: a colour of Black or White, a size of 4..20 with the CellCount ResetBoard gives
+// it, and the eight step vectors of InitDirections in any order. Other letters in play are held as
+// the geometry's foreign letters.
+bool BitSearchApplies(const BoardModel& model, char colour);
+
+// BitSearchApplies, with nothing but stones and empty cells in play: what the exact solver needs,
+// whose game ends once neither side can move (a foreign letter would never let it).
 bool BitRulesApply(const BoardModel& model, char colour);
 
 }  // namespace reversi

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/LevelNamespace.h"
+
 #include <cstdint>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
-namespace reversi::eight_by_eight {
+namespace reversi {
+REVERSI_LEVEL_BEGIN
+namespace eight_by_eight {
 
 // Move generation for the 8 x 8 board, the size played most, with every shift and mask fixed when
 // compiling. Cell (x, y) is bit 8x + y, so a step along y is a shift by 1, along x by 8, and the
@@ -44,21 +48,10 @@ constexpr std::uint64_t LegalMoves(std::uint64_t mine, std::uint64_t theirs)
            MovesAlong<8>(mine, theirs, free) | MovesAlong<9>(mine, inner, free);
 }
 
-// Whether the processor running the program has the 256-bit vector instructions (AVX2) of the
-// functions named ...Avx2 here, in EightByEightFlip.h and in WideMoves.h (the larger boards);
-// looked up once, when the program starts.
-inline const bool VectorsHere = [] {
-#if defined(__x86_64__)
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-#else
-    return false;
-#endif
-}();
-
 #if defined(__x86_64__)
 // LegalMoves with the four axes side by side in the lanes of one 256-bit vector, about a third of
-// the instructions. Only for callers compiled for "avx2" and run where VectorsHere.
+// the instructions. Only for code that runs where the processor has AVX2: the levels that have it,
+// and tests that ask the processor first.
 [[gnu::target("avx2")]] inline std::uint64_t LegalMovesAvx2(std::uint64_t mine, std::uint64_t theirs)
 {
     const auto inner = static_cast<long long>(InnerColumns);
@@ -84,14 +77,16 @@ inline const bool VectorsHere = [] {
 }
 #endif
 
-// LegalMoves, with vector instructions where the processor has them.
+// LegalMoves, with vector instructions where this level has them.
 inline std::uint64_t LegalMovesFastest(std::uint64_t mine, std::uint64_t theirs)
 {
-#if defined(__x86_64__)
-    if (VectorsHere)
-        return LegalMovesAvx2(mine, theirs);
-#endif
+#if REVERSI_LEVEL_HAS_AVX2
+    return LegalMovesAvx2(mine, theirs);
+#else
     return LegalMoves(mine, theirs);
+#endif
 }
 
-}  // namespace reversi::eight_by_eight
+}  // namespace eight_by_eight
+REVERSI_LEVEL_END
+}  // namespace reversi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EightByEight.h"
+#include "engine/LevelNamespace.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,9 @@
 #include <immintrin.h>
 #endif
 
-namespace reversi::eight_by_eight {
+namespace reversi {
+REVERSI_LEVEL_BEGIN
+namespace eight_by_eight {
 
 // The stones a move turns on the 8 x 8 board (cell (x, y) is bit 8x + y, as in EightByEight.h),
 // with the eight rays from every cell worked out when compiling. Along each ray the first cell
@@ -90,8 +93,8 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
 // Flipped with the four rays up the bit order in the lanes of one 256-bit vector and the four rays
 // down in another. Down a ray the nearest cell that is no opposing stone is its highest such bit:
 // every such cell with another one nearer is cleared by smearing them all further down the ray.
-// Only for callers compiled for "avx2" and run where VectorsHere.
-[[gnu::target("avx2")]] inline std::uint64_t FlippedAvx2(std::uint64_t mine, std::uint64_t theirs, int cell)
+// Only for code that runs where the processor has AVX2, as LegalMovesAvx2.
+REVERSI_AVX2_INLINE std::uint64_t FlippedAvx2(std::uint64_t mine, std::uint64_t theirs, int cell)
 {
     using namespace flip_detail;
     const __m256i zero = _mm256_setzero_si256();
@@ -123,14 +126,14 @@ constexpr std::uint64_t Flipped(std::uint64_t mine, std::uint64_t theirs, int ce
 }
 #endif
 
-// Flipped, with vector instructions where the processor has them.
-inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, int cell)
+// Flipped, with vector instructions where this level has them.
+[[gnu::always_inline]] inline std::uint64_t FlippedFastest(std::uint64_t mine, std::uint64_t theirs, int cell)
 {
-#if defined(__x86_64__)
-    if (VectorsHere)
-        return FlippedAvx2(mine, theirs, cell);
-#endif
+#if REVERSI_LEVEL_HAS_AVX2
+    return FlippedAvx2(mine, theirs, cell);
+#else
     return Flipped(mine, theirs, cell);
+#endif
 }
 
 // What the evaluation gives a set of stones: `stone` each, `edge` more on `edgeCells` and
@@ -152,43 +155,19 @@ struct StoneWorths {
 
 // Calls f(cell, gain) for the moves of `moves` in bit order while it answers true: `gain` is the
 // worth the move at `cell` adds for the side with `mine` (its new stone, and each turned stone
-// twice: it leaves the other side and joins the mover's).
-template <bool Vectors, typename F>
-[[gnu::always_inline]] inline void ForEachGainOf(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
-                                                 const StoneWorths& w, F&& f)
+// twice: it leaves the other side and joins the mover's). A function of its own: inlined, it
+// made the search's nodes too large for the compiler to inline what they call at every move.
+template <typename F>
+[[gnu::noinline]] void ForEachGain(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
+                                   const StoneWorths& w, F&& f)
 {
     for (; moves != 0; moves &= moves - 1) {
         const int cell = std::countr_zero(moves);
-        std::uint64_t turned = 0;
-#if defined(__x86_64__)
-        if constexpr (Vectors)
-            turned = FlippedAvx2(mine, theirs, cell);
-        else
-#endif
-            turned = Flipped(mine, theirs, cell);
-        if (!f(cell, w.cellWorth[cell] + 2 * w.of(turned)))
+        if (!f(cell, w.cellWorth[cell] + 2 * w.of(FlippedFastest(mine, theirs, cell))))
             return;
     }
 }
 
-#if defined(__x86_64__)
-template <typename F>
-[[gnu::target("avx2")]] void ForEachGainAvx2(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves,
-                                             const StoneWorths& w, F&& f)
-{
-    ForEachGainOf<true>(mine, theirs, moves, w, f);
-}
-#endif
-
-// ForEachGainOf with vector instructions where the processor has them, chosen once for all the moves.
-template <typename F>
-void ForEachGain(std::uint64_t mine, std::uint64_t theirs, std::uint64_t moves, const StoneWorths& w, F&& f)
-{
-#if defined(__x86_64__)
-    if (VectorsHere)
-        return ForEachGainAvx2(mine, theirs, moves, w, f);
-#endif
-    ForEachGainOf<false>(mine, theirs, moves, w, f);
-}
-
-}  // namespace reversi::eight_by_eight
+}  // namespace eight_by_eight
+REVERSI_LEVEL_END
+}  // namespace reversi

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/LevelNamespace.h"
+
 #include <cstdint>
 
-namespace reversi::eight_by_eight {
+namespace reversi {
+REVERSI_LEVEL_BEGIN
+namespace eight_by_eight {
 
 // Stones that nothing can turn any more, on the 8 x 8 board (cell (x, y) is bit 8x + y), with
 // every shift fixed when compiling. The exact solver takes them for a bound on the final score.
@@ -86,4 +90,6 @@ constexpr std::uint64_t StableStones(std::uint64_t stones, std::uint64_t filled)
     }
 }
 
-}  // namespace reversi::eight_by_eight
+}  // namespace eight_by_eight
+REVERSI_LEVEL_END
+}  // namespace reversi

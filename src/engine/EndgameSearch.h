@@ -4,6 +4,7 @@
 #include "engine/EightByEight.h"
 #include "engine/EightByEightFlip.h"
 #include "engine/EightByEightStability.h"
+#include "engine/LevelNamespace.h"
 #include "engine/ObserverPoll.h"
 #include "engine/MoveList.h"
 #include "engine/SolverTable.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 // A node whose eldest move has been searched and whose younger moves any thread may now take
 // (young brothers wait). It lives on the stack of the thread that searches the node, its owner,
@@ -722,4 +724,5 @@ private:
     const SplitPoint<Words>* current_ = nullptr;  // the split point whose move this thread searches
 };
 
+REVERSI_LEVEL_END
 }  // namespace reversi

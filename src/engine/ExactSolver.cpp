@@ -1,6 +1,8 @@
 #include "engine/ExactSolver.h"
 
+#include "engine/BitEngine.h"
 #include "engine/EndgameSearch.h"
+#include "engine/LevelNamespace.h"
 #include "engine/ObserverPoll.h"
 #include "engine/Progress.h"
 
@@ -13,8 +15,11 @@
 // the end searches its eldest move first and then offers the younger ones, which any idle thread
 // may take (young brothers wait), all over one shared table. Every move's score is still proved
 // exactly, so the answer is the one a single thread finds, whatever the timing.
+//
+// This file is compiled once for each instruction level (LevelNamespace.h).
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 namespace {
 
@@ -122,7 +127,7 @@ private:
 
 }  // namespace
 
-ExactResult SolveExactly(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options)
+ExactResult SolveOnBits(const BoardModel& model, char colour, SearchObserver& observer, const SolveOptions& options)
 {
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
         Solve<Words> solve(model, observer, options);
@@ -130,4 +135,5 @@ ExactResult SolveExactly(const BoardModel& model, char colour, SearchObserver& o
     });
 }
 
+REVERSI_LEVEL_END
 }  // namespace reversi

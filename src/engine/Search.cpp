@@ -49,7 +49,7 @@ SearchResult Search(BoardModel& model, SearchObserver& observer, char colour, co
         return StrongResult(model, observer, colour, limits);
     // The full-width search stays in charge wherever the trial positions are to be drawn, and
     // wherever the bit boards would not follow the rules to the letter.
-    if (observer.traceOn() || !BitRulesApply(model, colour)) {
+    if (observer.traceOn() || !BitSearchApplies(model, colour)) {
         if (limits.seconds > 0)
             return FullWidthByTime(model, observer, colour, limits.seconds);
         return FullWidthAtDepth(model, observer, colour, limits.depth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BitPosition.h"
+#include "engine/LevelNamespace.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@
 #endif
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 // What the solver has proved about a position: its exact final score lies in [lower, upper], and
 // `move` (a cell, -1 for none) did best.
@@ -167,4 +169,5 @@ private:
     std::unique_ptr<Entry[], FreeEntries> entries_;
 };
 
+REVERSI_LEVEL_END
 }  // namespace reversi

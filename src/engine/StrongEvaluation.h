@@ -21,8 +21,9 @@ public:
     // Whether the weights are the size-independent set.
     bool sizeIndependent() const { return layout_.sizeIndependent(); }
 
+    // Inlined by force, as forEachFeature is.
     template <int Words>
-    int evaluate(const BitPosition<Words>& p, const BitGeometry<Words>& g) const
+    [[gnu::always_inline]] int evaluate(const BitPosition<Words>& p, const BitGeometry<Words>& g) const
     {
         const std::int16_t* stage = stageWeights(p.empty(g).count());
         int sum = 0;

@@ -60,9 +60,11 @@ public:
     int featuresPerPosition() const { return static_cast<int>(images_.size()) + CountFeatures; }
 
     // Calls f(weight) with the index, among one stage's weights, of every feature of `p` (from
-    // the side to move's view), featuresPerPosition() calls in a fixed order.
+    // the side to move's view), featuresPerPosition() calls in a fixed order. Inlined by force,
+    // with what it calls, so that the strong search's code of each instruction level
+    // (LevelNamespace.h) works it out with that level's instructions.
     template <int Words, typename F>
-    void forEachFeature(const BitPosition<Words>& p, const BitGeometry<Words>& g, F&& f) const
+    [[gnu::always_inline]] void forEachFeature(const BitPosition<Words>& p, const BitGeometry<Words>& g, F&& f) const
     {
         // Each stone adds its digit, times its cell's power of three, to the index of every image
         // that holds the cell: fewer steps than reading every image's cells, most of them empty.
@@ -99,7 +101,7 @@ private:
     };
 
     template <int Words>
-    void addDigits(BitBoard<Words> stones, int digit, std::array<int, MaxImages>& index) const
+    [[gnu::always_inline]] void addDigits(BitBoard<Words> stones, int digit, std::array<int, MaxImages>& index) const
     {
         while (stones.any()) {
             const int cell = stones.takeFirst();
@@ -122,7 +124,7 @@ private:
 
     // The cells next to a stone of `stones`, in any of the eight directions.
     template <int Words>
-    static BitBoard<Words> Neighbours(const BitBoard<Words>& stones, const BitGeometry<Words>& g)
+    [[gnu::always_inline]] static BitBoard<Words> Neighbours(const BitBoard<Words>& stones, const BitGeometry<Words>& g)
     {
         BitBoard<Words> around;
         for (int d = 0; d < BitGeometry<Words>::UpDirections; ++d)

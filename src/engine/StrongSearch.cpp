@@ -1,6 +1,8 @@
 #include "engine/StrongSearch.h"
 
+#include "engine/BitEngine.h"
 #include "engine/BitPosition.h"
+#include "engine/LevelNamespace.h"
 #include "engine/ObserverPoll.h"
 #include "engine/MoveList.h"
 #include "engine/StrongEvaluation.h"
@@ -15,8 +17,11 @@
 // exact tree, so it may prune by probability: ProbCut compares a shallow search's score with the
 // window, using the line between shallow and deep scores that training fitted (CutStatistics),
 // and cuts when the deep search would land outside the window with high probability.
+//
+// This file is compiled once for each instruction level (LevelNamespace.h).
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 namespace {
 
@@ -326,19 +331,13 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver
 
 }  // namespace
 
-int CutShallowDepth(int depth)
-{
-    int shallow = depth / 2;
-    if ((depth - shallow) % 2 != 0)
-        --shallow;
-    return std::max(shallow, 0);
-}
-
-StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver& observer, const StrongOptions& options)
+StrongAnswer SearchStronglyOnBits(const BoardModel& model, char colour, SearchObserver& observer,
+                                  const StrongOptions& options)
 {
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
         return SearchStrongly<Words>(model, colour, observer, options);
     });
 }
 
+REVERSI_LEVEL_END
 }  // namespace reversi

@@ -41,6 +41,12 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver
 
 // The depth of the shallow search that tests a probabilistic cut-off for a search of `depth`
 // plies: about half as deep, with the same parity, since scores swing with the side to move.
-int CutShallowDepth(int depth);
+inline int CutShallowDepth(int depth)
+{
+    int shallow = depth / 2;
+    if ((depth - shallow) % 2 != 0)
+        --shallow;
+    return shallow > 0 ? shallow : 0;
+}
 
 }  // namespace reversi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Search.h"
+#include "engine/SearchLimits.h"
 #include "engine/SearchObserver.h"
 
 #include <algorithm>
@@ -12,13 +13,14 @@ namespace reversi {
 // The observer as a search by time sees it. The deadline joins the observer's stop requests once
 // the first depth is under way (depth 1 always completes); the progress shown is the share of the
 // time used, on every progress step and whenever the search keeps in touch; and the depth setting
-// reads as the depth being searched, so that a search's root scan shows that progress.
+// reads as the depth being searched, so that a search's root scan shows that progress. A time
+// beyond MaxSecondsPerMove is taken as that, so that the clock's count never overflows.
 class TimedObserver final : public SearchObserver {
 public:
     TimedObserver(SearchObserver& observer, double seconds)
         : observer_(observer),
           start_(Clock::now()),
-          limit_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))),
+          limit_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Bounded(seconds)))),
           deadline_(start_ + limit_)
     {
     }
@@ -47,6 +49,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    // 0 for a time that is not above 0 (NaN among them).
+    static double Bounded(double seconds) { return seconds > 0 ? std::min(seconds, MaxSecondsPerMove) : 0; }
 
     // Short of 100% until the search is over.
     void showTimeUsed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BitPosition.h"
+#include "engine/LevelNamespace.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include <utility>
 
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 // What one search has proved about the positions it met, so that a position reached again by
 // another order of moves, or by another thread, is not searched twice: for a position (seen by
@@ -145,4 +147,5 @@ private:
     std::array<PaddedLock, LockCount> locks_{};
 };
 
+REVERSI_LEVEL_END
 }  // namespace reversi

@@ -1,17 +1,17 @@
-#include "engine/TrialCounter.h"
-
+#include "engine/BitEngine.h"
 #include "engine/BitPosition.h"
-#include "engine/FullWidthSearch.h"
-#include "engine/SearchObserver.h"
+#include "engine/LevelNamespace.h"
 #include "engine/SearchLimits.h"
 
 #include <atomic>
-#include <bit>
 #include <thread>
 #include <utility>
 #include <vector>
 
+// The trial counter over bit boards, compiled once for each instruction level (LevelNamespace.h).
+
 namespace reversi {
+REVERSI_LEVEL_BEGIN
 
 namespace {
 
@@ -27,36 +27,6 @@ std::int64_t CountFrom(const BitGeometry<Words>& g, const BitPosition<Words>& po
         total += 1 + (next.full(g) ? 0 : CountFrom(g, next, depth - 1));
     }
     return total;
-}
-
-#if defined(__x86_64__)
-// CountFrom on the 8 x 8 board, compiled for processors with 256-bit vectors.
-[[gnu::target("avx2")]] std::int64_t CountOn8x8WithAvx2(const BitGeometry<1>& g, const BitPosition<1>& position,
-                                                        int depth)
-{
-    std::uint64_t moves = eight_by_eight::LegalMovesAvx2(position.own.words[0], position.opponent.words[0]);
-    if (depth <= 0)
-        return std::popcount(moves);
-    std::int64_t total = 0;
-    for (; moves != 0; moves &= moves - 1) {
-        const BitPosition<1> next = position.play(g, std::countr_zero(moves));
-        total += 1 + (next.full(g) ? 0 : CountOn8x8WithAvx2(g, next, depth - 1));
-    }
-    return total;
-}
-#endif
-
-// CountFrom, on the 8 x 8 board with vector instructions where the processor has them.
-template <int Words>
-std::int64_t CountSubtree(const BitGeometry<Words>& g, const BitPosition<Words>& position, int depth)
-{
-#if defined(__x86_64__)
-    if constexpr (Words == 1) {
-        if (g.size == 8 && eight_by_eight::VectorsHere)
-            return CountOn8x8WithAvx2(g, position, depth);
-    }
-#endif
-    return CountFrom(g, position, depth);
 }
 
 // The trees below `depth` plies of trial moves, to be counted from `depth` on, and the trial moves
@@ -105,7 +75,7 @@ std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Word
 {
     constexpr std::size_t SubtreesPerThread = 64;
     if (threads <= 1 || depth <= 1)
-        return CountSubtree(g, position, depth);
+        return CountFrom(g, position, depth);
     // Named rather than bound, so that the lambda below may capture them on every compiler.
     const std::pair<Frontier<Words>, int> split = SplitInto(g, position, depth, SubtreesPerThread * threads);
     const Frontier<Words>& frontier = split.first;
@@ -115,7 +85,7 @@ std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Word
     const auto count = [&] {
         std::int64_t counted = 0;
         for (std::size_t i = 0; (i = next.fetch_add(1)) < frontier.positions.size();)
-            counted += CountSubtree(g, frontier.positions[i], depth - plies);
+            counted += CountFrom(g, frontier.positions[i], depth - plies);
         total += counted;
     };
     {
@@ -127,26 +97,15 @@ std::int64_t CountInParallel(const BitGeometry<Words>& g, const BitPosition<Word
     return total;
 }
 
-std::int64_t CountByFullWidthSearch(BoardModel model, int depth, char colour)
-{
-    SearchObserver quiet;
-    FullWidthSearch search(model, quiet);
-    int x = -1;
-    int y = -1;
-    search.SearchMove(depth, colour, x, y);
-    return search.trialMoves();
-}
-
 }  // namespace
 
-std::int64_t CountTrialMoves(const BoardModel& model, int depth, char colour, int threads)
+std::int64_t CountOnBits(const BoardModel& model, int depth, char colour, int threads)
 {
-    if (!BitRulesApply(model, colour))
-        return CountByFullWidthSearch(model, depth, colour);
     return WithBitBoardWords(model.BoardSize, [&]<int Words>(std::integral_constant<int, Words>) {
-        const BitGeometry<Words> g(model.BoardSize);
+        const BitGeometry<Words> g(model);
         return CountInParallel(g, BitPosition<Words>::FromModel(model, colour, g), depth, ThreadCount(threads));
     });
 }
 
+REVERSI_LEVEL_END
 }  // namespace reversi

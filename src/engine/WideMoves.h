@@ -2,19 +2,22 @@
 
 #include "engine/BitBoard.h"
 #include "engine/BitGeometry.h"
+#include "engine/LevelNamespace.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
-namespace reversi::wide_moves {
+namespace reversi {
+REVERSI_LEVEL_BEGIN
+namespace wide_moves {
 
 #if defined(__x86_64__)
 // The legal moves of a board of several words (9 x 9 and up) with 256-bit vectors, four words to a
 // vector: the same walks as the plain code, from the own stones over opposing ones to an empty
 // cell, one step of every word at once. A step carries the bits that leave one word into its
-// neighbour, across the lanes and from one vector to the next. Only for callers run where
-// eight_by_eight::VectorsHere.
+// neighbour, across the lanes and from one vector to the next. Only for code that runs where the
+// processor has AVX2, as eight_by_eight::LegalMovesAvx2.
 
 template <int Words>
 inline constexpr int VectorCount = (Words + 3) / 4;
@@ -132,4 +135,6 @@ template <int Words>
 }
 #endif
 
-}  // namespace reversi::wide_moves
+}  // namespace wide_moves
+REVERSI_LEVEL_END
+}  // namespace reversi

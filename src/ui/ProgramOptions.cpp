@@ -1,5 +1,7 @@
 #include "ui/ProgramOptions.h"
 
+#include "board/Board.h"
+#include "engine/SearchLimits.h"
 #include "ui/Settings.h"
 
 #include <QCommandLineParser>
@@ -10,8 +12,11 @@ namespace reversi {
 namespace {
 
 constexpr int UsageError = 2;
-constexpr int MaxThreads = 64;
 const QString ProgramName = QStringLiteral("reversi");
+// The options take the computer's limits, as the window's settings and the tool do; the help and
+// the error texts below name them.
+static_assert(Settings::MaxSecondsPerMove == MaxSecondsPerMove && MinBoardSize == 4 && MaxBoardSize == 20 &&
+              MaxSearchDepth == 20 && MaxSearchThreads == 256 && MaxSecondsPerMove == 3600);
 
 std::optional<int> IntegerIn(const QString& text, int minimum, int maximum)
 {
@@ -95,7 +100,8 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
                           "0..40. 0 (the default, or the number used last): never.",
                "n");
     const QCommandLineOption threads =
-        Option("threads", "Threads of the computer's search, 1..64. Default: every core of the machine.", "n");
+        Option("threads", "Threads of the computer's search, 0..256; 0 (the default): every core of the machine.",
+               "n");
     const QCommandLineOption strength =
         Option("strength", "The computer's evaluation: classic (the default, or the one used last) or strong, the "
                            "evaluation it learned from its own games.",
@@ -148,16 +154,16 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
                                    "or ::1."));
     if (parser.isSet(port) && !(options.port = IntegerIn(parser.value(port), 1, 65535)))
         return fail(QStringLiteral("--port takes a number from 1 to 65535."));
-    if (parser.isSet(size) && !(options.size = IntegerIn(parser.value(size), 4, 20)))
+    if (parser.isSet(size) && !(options.size = IntegerIn(parser.value(size), MinBoardSize, MaxBoardSize)))
         return fail(QStringLiteral("--size takes a number from 4 to 20."));
-    if (parser.isSet(depth) && !(options.depth = IntegerIn(parser.value(depth), 0, 20)))
+    if (parser.isSet(depth) && !(options.depth = IntegerIn(parser.value(depth), 0, MaxSearchDepth)))
         return fail(QStringLiteral("--depth takes a number from 0 to 20."));
-    if (parser.isSet(time) && !(options.secondsPerMove = NumberIn(parser.value(time), 0, Settings::MaxSecondsPerMove)))
+    if (parser.isSet(time) && !(options.secondsPerMove = NumberIn(parser.value(time), 0, MaxSecondsPerMove)))
         return fail(QStringLiteral("--time takes a number of seconds from 0 to 3600."));
     if (parser.isSet(endgame) && !(options.exactEmpties = IntegerIn(parser.value(endgame), 0, Settings::MaxExactEmpties)))
         return fail(QStringLiteral("--endgame takes a number of empty cells from 0 to 40."));
-    if (parser.isSet(threads) && !(options.threads = IntegerIn(parser.value(threads), 1, MaxThreads)))
-        return fail(QStringLiteral("--threads takes a number from 1 to 64."));
+    if (parser.isSet(threads) && !(options.threads = IntegerIn(parser.value(threads), 0, MaxSearchThreads)))
+        return fail(QStringLiteral("--threads takes a number from 0 to 256 (0: every core)."));
     if (parser.isSet(strength) && !(options.strength = StrengthNamed(parser.value(strength))))
         return fail(QStringLiteral("--strength takes classic or strong."));
     if (parser.isSet(lang) && !(options.language = LanguageNamed(parser.value(lang))))

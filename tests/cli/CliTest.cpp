@@ -4,6 +4,7 @@
 #include "board/Ggf.h"
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
+#include "support/OptionLimits.h"
 #include "support/Positions.h"
 #include "support/ScratchFolder.h"
 
@@ -137,6 +138,30 @@ CliRun Analyze8(std::vector<std::string> options)
                                   "......../......../......../...WB.../...BW.../......../......../........"};
     args.insert(args.end(), options.begin(), options.end());
     return RunWith(args);
+}
+
+// Each value on analyze, on an empty board of the size given (8 otherwise), with --depth 0 unless
+// the depth or the time is under test: an accepted value answers at once, as no move is legal.
+TEST(CliTest, TheLimitsTheProgramShares)
+{
+    for (const auto& c : testing::SharedOptionValues) {
+        const std::string option = c.option;
+        int size = 8;
+        if (option == "--size" && c.tool)
+            size = std::stoi(c.value);
+        std::vector<std::string> args{"analyze", "--colour", "B", "--board", std::string(size * size, '.'), option, c.value};
+        if (option != "--size")
+            args.insert(args.end(), {"--size", std::to_string(size)});
+        if (option != "--depth" && option != "--time")
+            args.insert(args.end(), {"--depth", "0"});
+        const CliRun run = RunWith(args);
+        if (c.tool) {
+            EXPECT_EQ(run.code, 0) << option << ' ' << c.value << ": " << run.err;
+            EXPECT_EQ(run.out.substr(0, 9), "-99999 -1") << option << ' ' << c.value;
+        } else {
+            ExpectUsageError(args, option);
+        }
+    }
 }
 
 TEST(CliTest, ThreadsGiveTheSameLineAndTimePrintsTheDepthReachedWithItsLine)

@@ -121,19 +121,23 @@ TEST(AlphaBetaSearchTest, SearchMoveKeepsTheFullWidthSearchWhereTheBitBoardsDoNo
 {
     BoardModel unstepped;
     unstepped.ResetBoard(6);  // no step vectors: nothing is legal to the rules
-    BoardModel foreign = ParseBoardText("....../....../..BW.Q/..WB../....../......", 6);
     BoardModel miscounted = StartPosition(4);
     miscounted.CellCount = 4;  // the whole-board bonus then goes to any four stones of one colour
     const struct {
         BoardModel* model;
         int depth;
-    } cases[] = {{&unstepped, 3}, {&foreign, 3}, {&miscounted, 0}};
+    } cases[] = {{&unstepped, 3}, {&miscounted, 0}};
     for (const auto& c : cases) {
         RecordingObserver observer;
         RecordingObserver referenceObserver;
         const Outcome expected = ReferenceSearch(*c.model, c.depth, Black, referenceObserver);
         EXPECT_EQ(EntrySearch(*c.model, c.depth, Black, observer), expected) << FormatBoardText(*c.model);
     }
+
+    // A letter other than the two colours: the bit boards hold it themselves.
+    BoardModel foreign = ParseBoardText("....../....../..BW.Q/..WB../....../......", 6);
+    RecordingObserver referenceObserver;
+    EXPECT_EQ(FastSearch(foreign, 3, Black), ReferenceSearch(foreign, 3, Black, referenceObserver));
 
     BoardModel traced = StartPosition(6);
     RecordingObserver observer;

@@ -13,7 +13,8 @@
 #include <vector>
 
 // The fast engine and the fast trial counter against the full-width search, which defines both,
-// on random reachable positions of every size, with one thread and with several.
+// on random reachable positions of every size, with and without letters other than the two
+// colours, with one thread and with several.
 namespace reversi {
 namespace {
 
@@ -75,6 +76,24 @@ TEST_P(DifferentialTest, FastEngineAndCounterMatchTheFullWidthSearchOnRandomGame
                         break;  // deeper trees are larger still
                     ExpectSameAsFullWidth(position, depth, colour);
                 }
+            }
+        }
+    }
+}
+
+// Fewer positions than above, each with a few letters a partner might have sent.
+TEST_P(DifferentialTest, FastEngineAndCounterMatchTheFullWidthSearchWithForeignLetters)
+{
+    const int size = GetParam();
+    const std::vector<int> plies = Plies(size);
+    std::uint32_t seed = static_cast<std::uint32_t>(size) * 1000 + 500;
+    for (std::size_t i = 1; i < plies.size(); i += 2) {
+        const BoardModel position = testing::RandomGameWithForeignLetters(size, ++seed, plies[i]);
+        for (const char colour : {Black, White}) {
+            for (int depth = 0; depth <= DeepestDepth(size); ++depth) {
+                if (CountTrialMoves(position, depth, colour) > TrialBudget)
+                    break;
+                ExpectSameAsFullWidth(position, depth, colour);
             }
         }
     }

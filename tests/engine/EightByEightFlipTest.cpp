@@ -2,6 +2,7 @@
 #include "engine/BitPosition.h"
 #include "engine/EightByEight.h"
 #include "engine/EightByEightFlip.h"
+#include "engine/InstructionLevel.h"
 #include "support/Positions.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ std::uint64_t TurnedByTheRules(const BoardModel& before, char colour, int cell)
 TEST(EightByEightFlipTest, TurnsWhatTheRulesTurnAndNothingOffTheLegalMoves)
 {
     const BitGeometry<1> g(8);
+    const bool vectors = HighestLevel(ThisProcessor()) >= InstructionLevel::Avx2;
     int turningMoves = 0;
     for (int plies = 0; plies <= 60; plies += 3) {
         for (std::uint32_t seed = 1; seed <= 8; ++seed) {
@@ -48,7 +50,7 @@ TEST(EightByEightFlipTest, TurnsWhatTheRulesTurnAndNothingOffTheLegalMoves)
                     EXPECT_EQ(turned != 0, ((legal >> cell) & 1U) != 0) << plies << ' ' << seed << ' ' << cell;
                     EXPECT_TRUE(turned == 0 || (eight_by_eight::Neighbours(cell) & theirs) != 0) << plies << ' ' << cell;
 #if defined(__x86_64__)
-                    if (eight_by_eight::VectorsHere) {
+                    if (vectors) {
                         EXPECT_EQ(eight_by_eight::FlippedAvx2(mine, theirs, cell), turned)
                             << plies << ' ' << seed << ' ' << cell;
                     }

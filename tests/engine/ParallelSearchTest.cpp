@@ -53,9 +53,9 @@ std::vector<TimedCase> TimedCases()
         {"20x20 no time", RandomGame(20, 6, 60), White, 1e-9, true},
         // Four empty cells: deeper than 3 would search the same tree again.
         {"6x6 near the end", RandomGame(6, 3, 28), Black, 30, true},
-        // The full-width search answers for a board with a letter the bit boards do not hold.
+        // A letter other than the two colours: the fast engine too, deep within the time.
         {"6x6 with a foreign letter", ParseBoardText("....../....../..BW.Q/..WB../....../......", 6),
-         Black, 0.05, true},
+         Black, 0.05, false},
     };
 }
 

@@ -1,3 +1,4 @@
+#include "support/OptionLimits.h"
 #include "ui/ProgramOptions.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         {{"a.ggf", "stray"}, "stray"},       {{"--lang", "fr"}, "--lang"},
         {{"--listen", "somewhere"}, "--listen"},
         {{"--time", "-1"}, "--time"},        {{"--time", "nan"}, "--time"},
-        {{"--endgame", "41"}, "--endgame"},  {{"--threads", "0"}, "--threads"},
+        {{"--endgame", "41"}, "--endgame"},  {{"--threads", "257"}, "--threads"},
     };
     for (const auto& c : cases) {
         QString message;
@@ -91,6 +92,20 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         EXPECT_FALSE(Parse(c.arguments, &message, &exitCode)) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(exitCode, 2);
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.problem))) << message.toStdString();
+    }
+}
+
+TEST(ProgramOptionsTest, TheLimitsTheToolShares)
+{
+    for (const auto& c : testing::SharedOptionValues) {
+        QString message;
+        int exitCode = 0;
+        const auto options = Parse({QString::fromUtf8(c.option), QString::fromUtf8(c.value)}, &message, &exitCode);
+        EXPECT_EQ(options.has_value(), c.program) << c.option << ' ' << c.value;
+        if (!c.program) {
+            EXPECT_EQ(exitCode, 2) << c.option << ' ' << c.value;
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.option))) << message.toStdString();
+        }
     }
 }
 
