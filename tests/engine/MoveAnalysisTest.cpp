@@ -372,6 +372,32 @@ TEST(MoveAnalysisTest, AStopRequestEndsTheAnalysisAtOnceWithWhatWasCompleted)
         EXPECT_EQ(depths, (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(kept.moves, Analyze(model, Black, Limits(3, strength)).moves);
     }
+
+    // Asked to stop in the middle of a depth that would take hours, on one thread or several.
+    for (const int threads : {1, 4}) {
+        testing::RecordingObserver observer;
+        observer.onStillSearching = [&] { observer.stop = observer.stillSearchingCalls >= 3; };
+        AnalysisLimits deep = Limits(20);
+        deep.threads = threads;
+        EXPECT_TRUE(AnalyzeMoves(model, Black, deep, observer).empty());
+    }
+}
+
+TEST(MoveAnalysisTest, MovesSharedOutAmongThreadsGetTheValuesOfOneThread)
+{
+    std::vector<Position> positions = Midgames();
+    const std::vector<Position> endgames = Endgames();
+    positions.insert(positions.end(), endgames.begin(), endgames.begin() + 4);
+    for (const Position& p : positions)
+        for (const Strength strength : {Strength::Classic, Strength::Strong}) {
+            const int exact = EmptyCells(p.model) <= 9 ? 9 : 0;
+            const MoveAnalysis alone = Analyze(p.model, p.colour, Limits(3, strength, exact));
+            for (const int threads : {2, 5}) {
+                AnalysisLimits shared = Limits(3, strength, exact);
+                shared.threads = threads;
+                EXPECT_EQ(Analyze(p.model, p.colour, shared).moves, alone.moves) << FormatBoardText(p.model);
+            }
+        }
 }
 
 TEST(MoveAnalysisTest, AReviewJudgesEveryMoveAgainstTheBestOfItsPosition)
