@@ -11,7 +11,7 @@
 
 // What judging every legal move costs beside choosing one: the analysis of every move at a depth
 // against the computer's search of the same position at that depth, classic (on one thread and
-// on every core) and strong.
+// on every core) and strong (the strong search itself runs on one thread).
 namespace reversi::bench {
 
 namespace {
@@ -54,6 +54,8 @@ BENCHMARK_CAPTURE(EveryMove, classic_every_core, "8x8-midgame", Strength::Classi
 BENCHMARK_CAPTURE(OneChoice, classic_every_core, "8x8-midgame", Strength::Classic, 0)
     ->DenseRange(4, 8, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EveryMove, strong, "8x8-midgame", Strength::Strong, 1)
+    ->DenseRange(4, 10, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EveryMove, strong_every_core, "8x8-midgame", Strength::Strong, 0)
     ->DenseRange(4, 10, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneChoice, strong, "8x8-midgame", Strength::Strong, 1)
     ->DenseRange(4, 10, 2)->Unit(benchmark::kMillisecond);

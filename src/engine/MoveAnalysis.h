@@ -17,8 +17,9 @@ struct AnalysisLimits {
     // Above 0: deepen from depth 1 until this many seconds are up, and keep the deepest depth
     // completed (depth 1 always completes).
     double seconds = 0;
-    // Threads of the classic search and of the solver; 0: every core. The strong search runs on
-    // the calling thread alone.
+    // How many threads judge the moves at once, each move on one thread of its own (a position
+    // with one legal move gives the searches of its position all of them); 0: every core. The
+    // values are the same on any number of threads.
     int threads = 0;
     Strength strength = Strength::Classic;
     // From this many empty cells on (1 and more), every value is the exact solver's; 0: never.
