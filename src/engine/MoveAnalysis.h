@@ -81,12 +81,13 @@ using AnalysisReport = std::function<void(const MoveAnalysis&)>;
 //
 // Only the calling thread calls the observer; it is asked to stop, and kept in touch, as a search
 // is. When it asked to stop, the result means nothing. A board with other letters than stones is
-// searched with the classic evaluation, and never solved.
+// searched with the classic evaluation, and never solved. Throws strong::WeightsError as the
+// strong search does.
 MoveAnalysis AnalyzeMoves(const BoardModel& model, char colour, const AnalysisLimits& limits, SearchObserver& observer);
 
 // As AnalyzeMoves, deepening step by step: depth 1, 2, ... up to the depth of `limits` or until its
-// time is up, calling `report` with each depth completed (and once more with the exact values where
-// the position is to be solved). Returns the last analysis reported; the same values as
+// time is up, calling `report` on the calling thread with each depth completed (and once more with
+// the exact values where the position is to be solved). Returns the last analysis reported; the same values as
 // AnalyzeMoves with the depth that last one reached. A stop request from the observer ends it at
 // once with the analysis completed before it (none: no moves).
 MoveAnalysis DeepenMoveAnalysis(const BoardModel& model, char colour, const AnalysisLimits& limits,
