@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_TW">
 <context>
+    <name>GameDialogs</name>
+    <message>
+        <source>思考時間</source>
+        <translation>Time per move</translation>
+    </message>
+    <message>
+        <source>電腦每一步思考的秒數（0：依搜尋深度）：</source>
+        <translation>Seconds the computer thinks per move (0: the depth decides):</translation>
+    </message>
+    <message>
+        <source>完美終盤</source>
+        <translation>Perfect endgame</translation>
+    </message>
+    <message>
+        <source>剩下幾個空格時電腦改以精確計算下完（0：不使用）：</source>
+        <translation>Empty cells from which the computer plays a perfect endgame (0: never):</translation>
+    </message>
+    <message>
+        <source>關於黑白棋</source>
+        <translation>About Reversi</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;黑白棋 %1&lt;/h3&gt;&lt;p&gt;在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。&lt;/p&gt;&lt;p&gt;&lt;b&gt;規則：&lt;/b&gt;黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，子多的一方獲勝。&lt;/p&gt;&lt;p&gt;以 MIT 授權條款發行。&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent&apos;s stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>GameMenus</name>
     <message>
         <source>遊戲(&amp;G)</source>
@@ -77,7 +104,7 @@
     </message>
     <message>
         <source>棋譜(&amp;R)</source>
-        <translation>Move &amp;list</translation>
+        <translation>M&amp;ove list</translation>
     </message>
     <message>
         <source>說明(&amp;H)</source>
@@ -251,6 +278,41 @@
     </message>
 </context>
 <context>
+    <name>reversi::ControlColumn</name>
+    <message>
+        <source>遊戲格數</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>產生空白盤面</source>
+        <translation>New board</translation>
+    </message>
+    <message>
+        <source>走方</source>
+        <translation>To move</translation>
+    </message>
+    <message>
+        <source>思考層數</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>讓電腦下子</source>
+        <translation>Computer moves</translation>
+    </message>
+    <message>
+        <source>評估</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>追蹤</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASS</translation>
+    </message>
+</context>
+<context>
     <name>reversi::GameFileCommands</name>
     <message>
         <source>無法開啟棋譜：%1</source>
@@ -375,48 +437,8 @@
 <context>
     <name>reversi::MainWindow</name>
     <message>
-        <source>遊戲格數</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <source>產生空白盤面</source>
-        <translation>New board</translation>
-    </message>
-    <message>
-        <source>走方</source>
-        <translation>To move</translation>
-    </message>
-    <message>
-        <source>思考層數</source>
-        <translation>Depth</translation>
-    </message>
-    <message>
-        <source>讓電腦下子</source>
-        <translation>Computer moves</translation>
-    </message>
-    <message>
-        <source>評估</source>
-        <translation>Evaluation</translation>
-    </message>
-    <message>
-        <source>追蹤</source>
-        <translation>Trace</translation>
-    </message>
-    <message>
-        <source>PASS</source>
-        <translation>PASS</translation>
-    </message>
-    <message>
         <source>無法下這裡</source>
         <translation>You cannot play there.</translation>
-    </message>
-    <message>
-        <source>關於黑白棋</source>
-        <translation>About Reversi</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;黑白棋 %1&lt;/h3&gt;&lt;p&gt;在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。&lt;/p&gt;&lt;p&gt;&lt;b&gt;規則：&lt;/b&gt;黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，子多的一方獲勝。&lt;/p&gt;&lt;p&gt;以 MIT 授權條款發行。&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent&apos;s stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>從這個局面下棋，會刪掉後面的 %n 手棋。要繼續嗎？</source>
@@ -424,22 +446,6 @@
             <numerusform>Playing on from here drops the %n move that follows. Go on?</numerusform>
             <numerusform>Playing on from here drops the %n moves that follow. Go on?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>思考時間</source>
-        <translation>Time per move</translation>
-    </message>
-    <message>
-        <source>電腦每一步思考的秒數（0：依搜尋深度）：</source>
-        <translation>Seconds the computer thinks per move (0: the depth decides):</translation>
-    </message>
-    <message>
-        <source>完美終盤</source>
-        <translation>Perfect endgame</translation>
-    </message>
-    <message>
-        <source>剩下幾個空格時電腦改以精確計算下完（0：不使用）：</source>
-        <translation>Empty cells from which the computer plays a perfect endgame (0: never):</translation>
     </message>
     <message>
         <source>設定無法存到 %1：這次的設定在結束後不會留下。</source>

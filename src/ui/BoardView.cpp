@@ -10,11 +10,17 @@
 
 namespace reversi {
 
-BoardView::BoardView(QWidget* parent, QSize size) : QWidget(parent), canvas_(size, QImage::Format_RGB32)
+BoardView::BoardView(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(size);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    canvas_ = QImage(size(), QImage::Format_RGB32);
     canvas_.fill(palette().color(QPalette::Window));
+    emit resized();
 }
 
 void BoardView::setBoardSize(int size)

@@ -3,38 +3,37 @@
 #include "board/Rules.h"
 #include "play/GamePlay.h"
 #include "play/NetworkMatch.h"
-#include "ui/Big5.h"
 #include "ui/BoardDrawing.h"
+#include "ui/BoardPanel.h"
 #include "ui/BoardView.h"
 #include "ui/ClampingSpinBox.h"
+#include "ui/ControlColumn.h"
+#include "ui/GameDialogs.h"
 #include "ui/GameFileCommands.h"
 #include "ui/GameMenus.h"
 #include "ui/GameStatusBar.h"
 #include "ui/MoveListDock.h"
 #include "ui/NetworkControls.h"
-#include "ui/PanelLayout.h"
 #include "ui/Platform.h"
 #include "ui/RecordNames.h"
-#include "ui/ScoreText.h"
 #include "ui/Settings.h"
 #include "ui/StatusCaption.h"
+#include "ui/Translations.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QIcon>
 #include <QScreen>
-#include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace reversi {
 
 namespace {
 
-// Room kept between the evaluation display and the right edge of the window.
-constexpr int EvaluationMargin = 4;
 // How long the status bar says that the settings cannot be kept, once at the start, and that a
 // file holds several games.
 constexpr int SettingsWarningMs = 20000;
@@ -48,10 +47,6 @@ QFont WindowFont()
     return font;
 }
 
-// The names of the two sides in the window's own words: a text the person types that equals one
-// of these names that side too, whatever language the window speaks.
-const QString BlackSideOriginal = QStringLiteral("黑");
-const QString WhiteSideOriginal = QStringLiteral("白");
 
 }  // namespace
 
@@ -61,7 +56,10 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
 {
     setWindowTitle(caption_->text());
     setWindowIcon(QIcon(QStringLiteral(":/icons/reversi.svg")));
-    setFont(WindowFont());
+    // The window's own font is the one its Chinese texts were laid out in; in another language the
+    // desktop's interface font reads better.
+    if (Translations::current() == Language::Chinese)
+        setFont(WindowFont());
     play_->setFlashPause(platform.flashPauseMs());
     play_->setDepth(Settings::DefaultDepth);
     createControls();
@@ -73,6 +71,8 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
     followGamePlay();
     loadSettings();
     updateActions();
+    // The size it opens with, with or without a window manager to give it one.
+    resize(sizeHint());
 }
 
 MainWindow::~MainWindow() = default;
@@ -83,29 +83,10 @@ bool MainWindow::moveRunning() const { return play_->moveRunning(); }
 
 void MainWindow::createControls()
 {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panel"));
-    panel->setFixedSize(PanelSize);
-    setCentralWidget(panel);
-
-    boardView_ = Place(new BoardView(panel, PictureSize), "boardView", {{10, 10}, PictureSize});
-    boardSizeLabel_ = MakeLabel(panel, "boardSizeLabel", tr("遊戲格數"), {530, 10, 48, 12});
-    boardSizeBox_ = Place(new ClampingSpinBox(MinBoardSize, MaxBoardSize, Settings::DefaultBoardSize, panel),
-                          "boardSizeBox", {600, 10, 81, 21});
-    newBoardButton_ = MakeButton(panel, "newBoardButton", tr("產生空白盤面"), 530, 50, 151);
-    sideLabel_ = MakeLabel(panel, "sideLabel", tr("走方"), {530, 90, 24, 12});
-    sideBox_ = Place(new QComboBox(panel), "sideBox", {600, 90, 81, 20});
-    sideBox_->setEditable(true);
-    sideBox_->addItems({sideName(Side::Black), sideName(Side::White)});
-    sideBox_->setInsertPolicy(QComboBox::NoInsert);
-    depthLabel_ = MakeLabel(panel, "depthLabel", tr("思考層數"), {530, 140, 48, 12});
-    depthBox_ = Place(new ClampingSpinBox(0, MaxBoardSize, Settings::DefaultDepth, panel), "depthBox", {600, 140, 81, 21});
-    computerMoveButton_ = MakeButton(panel, "computerMoveButton", tr("讓電腦下子"), 530, 170, 161);
-    evaluationLabel_ = MakeLabel(panel, "evaluationLabel", tr("評估"), {664, 208, 24, 12});
-    widenPanelFor(evaluationLabel_);
-    traceBox_ = Place(new QCheckBox(tr("追蹤"), panel), "traceBox", {530, 210, 121, 21});
-    passButton_ = MakeButton(panel, "passButton", tr("PASS"), 530, 240, 161);
-    network_ = new NetworkControls(*panel, *play_, platform_, [this] { return boardSizeBox_->currentValue(); });
+    controls_ = new ControlColumn(*play_, platform_);
+    panel_ = new BoardPanel(this, controls_, controls_->neededWidth());
+    boardView_ = panel_->board();
+    setCentralWidget(panel_);
     statusBar_ = new GameStatusBar(this);
     setStatusBar(statusBar_);
     moveList_ = new MoveListDock(this);
@@ -116,10 +97,8 @@ void MainWindow::createControls()
 // The controls in their order, then the board for keyboard play.
 void MainWindow::setTabOrder()
 {
-    QWidget* const order[] = {boardSizeBox_, newBoardButton_,        sideBox_,   computerMoveButton_,
-                              traceBox_,     passButton_,            depthBox_,  network_->serverButton(),
-                              network_->clientButton(), network_->addressBox(), boardView_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    const QList<QWidget*> order = controls_->tabOrder() << boardView_;
+    for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -127,14 +106,13 @@ void MainWindow::bindControls()
 {
     connect(boardView_, &BoardView::mouseDown, this, &MainWindow::onBoardPressed);
     connect(boardView_, &BoardView::cellChosen, this, &MainWindow::playCell);
-    connect(newBoardButton_, &QPushButton::clicked, this, &MainWindow::onNewBoardClicked);
-    connect(computerMoveButton_, &QPushButton::clicked, this, &MainWindow::onComputerMoveClicked);
-    connect(passButton_, &QPushButton::clicked, this, &MainWindow::onPassClicked);
-    connect(sideBox_, &QComboBox::editTextChanged, this, &MainWindow::onSideTextEdited);
+    connect(boardView_, &BoardView::resized, this, &MainWindow::paintBoard);
+    connect(controls_, &ControlColumn::newBoardClicked, this, &MainWindow::onNewBoardClicked);
+    connect(controls_, &ControlColumn::computerMoveClicked, this, &MainWindow::onComputerMoveClicked);
+    connect(controls_, &ControlColumn::passClicked, this, &MainWindow::onPassClicked);
     connect(moveList_, &MoveListDock::pointChosen, this, &MainWindow::onPointChosen);
-    // The computer reads the depth as the box will settle it, typed or not, also while it thinks.
-    connect(depthBox_, &ClampingSpinBox::currentValueChanged, play_, &GamePlay::setDepth);
-    connect(traceBox_, &QCheckBox::toggled, this, [this](bool on) { play_->setTrace(on); });
+    // The move list opens as wide as the person left it, and never narrower than its rows.
+    connect(moveList_, &QDockWidget::visibilityChanged, this, &MainWindow::onMoveListShown);
 }
 
 void MainWindow::bindMenus()
@@ -150,11 +128,13 @@ void MainWindow::bindMenus()
     connect(menus_->undo, &QAction::triggered, play_, &GamePlay::undo);
     connect(menus_->redo, &QAction::triggered, play_, &GamePlay::redo);
     connect(menus_->hint, &QAction::triggered, play_, &GamePlay::askHint);
-    connect(menus_->timePerMove, &QAction::triggered, this, &MainWindow::onTimePerMove);
-    connect(menus_->exactEndgame, &QAction::triggered, this, &MainWindow::onExactEndgame);
+    connect(menus_->timePerMove, &QAction::triggered, this,
+            [this] { GameDialogs::askTimePerMove(*this, platform_, *play_); });
+    connect(menus_->exactEndgame, &QAction::triggered, this,
+            [this] { GameDialogs::askExactEndgame(*this, platform_, *play_); });
     connect(menus_->personPlays, &QAction::toggled, play_, &GamePlay::setPersonPlaysMatch);
     connect(menus_->quit, &QAction::triggered, this, &QWidget::close);
-    connect(menus_->about, &QAction::triggered, this, &MainWindow::onAbout);
+    connect(menus_->about, &QAction::triggered, this, [this] { GameDialogs::showAbout(*this, platform_); });
     for (QAction* mark : {menus_->legalMoves, menus_->lastMove})
         connect(mark, &QAction::toggled, this, [this] {
             if (!play_->moveRunning())
@@ -167,14 +147,14 @@ void MainWindow::followGamePlay()
     statusBar_->follow(*play_);
     for (const auto changed : {&StatusCaption::statusChanged, &StatusCaption::progressChanged})
         connect(caption_, changed, this, &QWidget::setWindowTitle);
-    connect(play_, &GamePlay::newGameStarted, this, [this] { boardSizeBox_->setValue(game().board().BoardSize); });
+    connect(play_, &GamePlay::newGameStarted, this,
+            [this] { controls_->sizeBox()->setValue(game().board().BoardSize); });
     connect(play_, &GamePlay::gameChanged, this, &MainWindow::onGameChanged);
     connect(play_, &GamePlay::pointChanged, this, &MainWindow::onPointChanged);
     connect(play_, &GamePlay::moveStarted, this, &MainWindow::onMoveStarted);
     connect(play_, &GamePlay::moveEnded, this, &MainWindow::onMoveEnded);
     connect(play_, &GamePlay::boardShown, this, [this](const BoardModel& board) { paintPosition(board, false); });
-    connect(play_, &GamePlay::evaluated, this,
-            [this](const MoveScore& score) { showEvaluationText(ScoreText::evaluation(score)); });
+    connect(play_, &GamePlay::evaluated, controls_, &ControlColumn::showEvaluation);
     connect(play_, &GamePlay::hintFound, this, &MainWindow::paintBoard);
     connect(&play_->match(), &NetworkMatch::connectionsChanged, this, &MainWindow::updateActions);
     connect(files_, &GameFileCommands::opened, this, [this](int games, int index) {
@@ -192,10 +172,11 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
+    fitScreen();
     placeOnScreen();
     // The window opens with the focus on the first of its controls, the size box.
-    boardSizeBox_->setFocus();
-    play_->newBoard(boardSizeBox_->currentValue());
+    controls_->sizeBox()->setFocus();
+    play_->newBoard(controls_->sizeBox()->currentValue());
     if (settings_ && !settings_->writable())
         statusBar_->showMessage(tr("設定無法存到 %1：這次的設定在結束後不會留下。").arg(settings_->fileName()),
                                 SettingsWarningMs);
@@ -214,17 +195,31 @@ void MainWindow::placeOnScreen()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+// A window larger than its screen (a high scale factor on a small screen) shrinks to fit it, as far
+// as its content allows.
+void MainWindow::fitScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
 void MainWindow::loadSettings()
 {
     if (!settings_)
         return;
-    boardSizeBox_->setValue(settings_->boardSize());
-    depthBox_->setValue(settings_->depth());
-    traceBox_->setChecked(settings_->trace());
-    network_->setPartnerAddress(settings_->partnerAddress());
+    controls_->sizeBox()->setValue(settings_->boardSize());
+    controls_->depthBox()->setValue(settings_->depth());
+    controls_->traceBox()->setChecked(settings_->trace());
+    controls_->network()->setPartnerAddress(settings_->partnerAddress());
     setPort(static_cast<quint16>(settings_->port()));
     menus_->legalMoves->setChecked(settings_->showLegalMoves());
     menus_->lastMove->setChecked(settings_->markLastMove());
+    moveListWidth_ = settings_->moveListWidth();
     moveList_->setVisible(settings_->showMoveList());
     menus_->personPlays->setChecked(settings_->personPlaysMatch());
     menus_->askBeforeDropping->setChecked(settings_->askBeforeDropping());
@@ -237,14 +232,15 @@ void MainWindow::saveSettings()
     if (!settings_)
         return;
     const ComputerSettings computer = play_->computerSettings();
-    settings_->setBoardSize(boardSizeBox_->currentValue());
-    settings_->setDepth(depthBox_->currentValue());
-    settings_->setTrace(traceBox_->isChecked());
-    settings_->setPartnerAddress(network_->partnerAddress());
+    settings_->setBoardSize(controls_->sizeBox()->currentValue());
+    settings_->setDepth(controls_->depthBox()->currentValue());
+    settings_->setTrace(controls_->traceBox()->isChecked());
+    settings_->setPartnerAddress(controls_->network()->partnerAddress());
     settings_->setPort(port());
     settings_->setShowLegalMoves(menus_->legalMoves->isChecked());
     settings_->setMarkLastMove(menus_->lastMove->isChecked());
     settings_->setShowMoveList(moveList_->isVisible());
+    settings_->setMoveListWidth(moveList_->isVisible() ? moveList_->width() : moveListWidth_);
     settings_->setPersonPlaysMatch(menus_->personPlays->isChecked());
     settings_->setAskBeforeDropping(menus_->askBeforeDropping->isChecked());
     settings_->setSecondsPerMove(computer.secondsPerMove);
@@ -257,9 +253,9 @@ void MainWindow::setPort(quint16 port) { play_->match().setPort(port); }
 
 quint16 MainWindow::port() const { return play_->match().port(); }
 
-void MainWindow::setDepth(int depth) { depthBox_->setValue(depth); }
+void MainWindow::setDepth(int depth) { controls_->depthBox()->setValue(depth); }
 
-int MainWindow::depth() const { return depthBox_->currentValue(); }
+int MainWindow::depth() const { return controls_->depthBox()->currentValue(); }
 
 void MainWindow::setSecondsPerMove(double seconds) { play_->setSecondsPerMove(seconds); }
 
@@ -269,18 +265,18 @@ void MainWindow::setThreads(int threads) { play_->setThreads(threads); }
 
 void MainWindow::startNewBoardOfSize(int size)
 {
-    boardSizeBox_->setValue(size);
+    controls_->sizeBox()->setValue(size);
     onNewBoardClicked();
 }
 
 void MainWindow::setListenAddress(const QHostAddress& address) { play_->match().setListenAddress(address); }
 
-void MainWindow::startServer() { network_->startServer(); }
+void MainWindow::startServer() { controls_->network()->startServer(); }
 
 void MainWindow::startClient(const QString& host)
 {
-    network_->setPartnerAddress(host);
-    network_->startClient();
+    controls_->network()->setPartnerAddress(host);
+    controls_->network()->startClient();
 }
 
 quint16 MainWindow::serverPort() const { return play_->match().serverPort(); }
@@ -294,7 +290,7 @@ RecordTags MainWindow::recordTags() const { return RecordNames::tagsOf(*play_); 
 void MainWindow::onNewBoardClicked()
 {
     if (!play_->moveRunning())
-        whenUnsavedMayGo([this] { play_->newBoard(boardSizeBox_->currentValue()); });
+        whenUnsavedMayGo([this] { play_->newBoard(controls_->sizeBox()->currentValue()); });
 }
 
 void MainWindow::onBoardPressed(Qt::MouseButton, int pixelX, int pixelY)
@@ -361,15 +357,6 @@ void MainWindow::askFirst(const QString& question, std::function<void()> agreed)
     });
 }
 
-// The person's text in the side selector: the name of a side in either language names that side;
-// any other text stands for Black, and is kept as typed for the network's init message.
-void MainWindow::onSideTextEdited(const QString& text)
-{
-    const bool white = text == sideName(Side::White) || text == WhiteSideOriginal;
-    const bool namesSide = white || text == sideName(Side::Black) || text == BlackSideOriginal;
-    play_->setSideToMove(white ? Side::White : Side::Black, namesSide ? std::string() : ToBig5(text));
-}
-
 // A position chosen in the move list is shown; the list goes back to the current point when the
 // game cannot go there now.
 void MainWindow::onPointChosen(int point)
@@ -379,44 +366,11 @@ void MainWindow::onPointChosen(int point)
         moveList_->showGame(game());
 }
 
-// The thinking time per move: 0 leaves the depth box in charge.
-void MainWindow::onTimePerMove()
-{
-    platform_.askNumber(this,
-                        {tr("思考時間"), tr("電腦每一步思考的秒數（0：依搜尋深度）："),
-                         play_->computerSettings().secondsPerMove, 0, Settings::MaxSecondsPerMove,
-                         Settings::SecondsDecimals},
-                        [this](double seconds) { play_->setSecondsPerMove(seconds); });
-}
-
-// The number of empty cells from which the computer plays a perfect endgame: 0 never does.
-void MainWindow::onExactEndgame()
-{
-    platform_.askNumber(this,
-                        {tr("完美終盤"), tr("剩下幾個空格時電腦改以精確計算下完（0：不使用）："),
-                         double(play_->computerSettings().exactEmpties), 0, double(Settings::MaxExactEmpties), 0},
-                        [this](double empties) { play_->setExactEmpties(static_cast<int>(empties)); });
-}
-
-void MainWindow::onAbout()
-{
-    platform_.showAbout(
-        this, tr("關於黑白棋"),
-        tr("<h3>黑白棋 %1</h3>"
-           "<p>在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。</p>"
-           "<p><b>規則：</b>黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），"
-           "被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，"
-           "子多的一方獲勝。</p>"
-           "<p>以 MIT 授權條款發行。</p>")
-            .arg(QStringLiteral(REVERSI_VERSION)));
-}
-
 // The selector shows the game's side to move (a text the person typed gives way to it), and the
 // board and the move list the game as it is.
 void MainWindow::onGameChanged()
 {
-    const QSignalBlocker quiet(sideBox_);
-    sideBox_->setEditText(sideName(game().sideToMove()));
+    controls_->showSide(game().sideToMove());
     moveList_->showGame(game());
     paintBoard();
     updateActions();
@@ -425,13 +379,35 @@ void MainWindow::onGameChanged()
 // The evaluation and the board as they belong to the game's current point.
 void MainWindow::onPointChanged()
 {
-    showLastEvaluation();
+    controls_->showLastEvaluation(game());
     paintBoard();
     updateActions();
 }
 
 // The controls the move greys would push the focus on to the next control that is not greyed (the
 // depth box), where the game's keys would act on the box: it goes back once the move has ended.
+// The move list opens beside the board as wide as the person left it, never narrower than its
+// rows. Where it would take room from a board of the starting size, the window grows instead, as
+// far as the screen allows.
+void MainWindow::onMoveListShown(bool visible)
+{
+    if (!visible) {
+        if (moveList_->width() > 0)
+            moveListWidth_ = moveList_->width();
+        return;
+    }
+    if (moveList_->isFloating())
+        return;
+    const int width = std::max(moveListWidth_, moveList_->minimumSizeHint().width());
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int wanted = panel_->sizeHint().width() + separator + width;
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - (frameGeometry().width() - this->width()) : wanted;
+    if (this->width() < wanted)
+        resize(std::min(wanted, room), height());
+    resizeDocks({moveList_}, {width}, Qt::Horizontal);
+}
+
 void MainWindow::onMoveStarted()
 {
     focusBeforeMove_ = focusWidget();
@@ -487,49 +463,12 @@ BoardMarks MainWindow::marks() const
     return marks;
 }
 
-// The evaluation display shows the score of the computer's last move up to the current point.
-void MainWindow::showLastEvaluation()
-{
-    for (int i = game().current() - 1; i >= 0; --i) {
-        if (const Move& move = game().moves()[static_cast<std::size_t>(i)]; move.score) {
-            showEvaluationText(ScoreText::evaluation(*move.score));
-            return;
-        }
-    }
-    showEvaluationText(tr("評估"));
-}
-
-// The evaluation display grows with its text. It stands at the right edge of the panel, so a text
-// that needs more room (an English one, a long score) widens the panel, and the window with it;
-// it never narrows again, so that the controls do not jump about.
-void MainWindow::showEvaluationText(const QString& text)
-{
-    evaluationLabel_->setText(text);
-    evaluationLabel_->adjustSize();
-    widenPanelFor(evaluationLabel_);
-}
-
-void MainWindow::widenPanelFor(const QWidget* control)
-{
-    QWidget* panel = centralWidget();
-    const int needed = control->geometry().right() + 1 + EvaluationMargin;
-    if (needed > panel->width())
-        panel->setFixedWidth(needed);
-}
-
-// Every control is offered exactly when it can act: nothing that acts on the board while a move
-// runs, and in a match the person plays, nothing but their move, or the computer's for them, when
-// it is theirs to make.
+// Every control and action is offered exactly when it can act on the game: in one place.
 void MainWindow::updateActions()
 {
     menus_->update(*play_, files_->offersGames());
-    network_->update();
-    const bool idle = !play_->moveRunning();
-    const bool personsMatch = play_->personPlaysMatch() && play_->matchInProgress();
-    for (QWidget* control : std::initializer_list<QWidget*>{newBoardButton_, passButton_, sideBox_})
-        control->setEnabled(idle && !personsMatch);
-    computerMoveButton_->setEnabled(idle && play_->personsTurn());
-    moveList_->widget()->setEnabled(idle && !play_->matchInProgress());
+    controls_->update(*play_);
+    moveList_->widget()->setEnabled(!play_->moveRunning() && !play_->matchInProgress());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -551,7 +490,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
     saveSettings();
     QMainWindow::closeEvent(event);
 }
-
-QString MainWindow::sideName(Side side) const { return StatusCaption::sideName(side); }
 
 }  // namespace reversi

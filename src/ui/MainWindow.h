@@ -10,21 +10,17 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace reversi {
 
+class BoardPanel;
 class BoardView;
-class ClampingSpinBox;
+class ControlColumn;
 class GameFileCommands;
 class GameMenus;
 class GamePlay;
 class GameStatusBar;
 class MoveListDock;
-class NetworkControls;
 class Platform;
 class Settings;
 class StatusCaption;
@@ -39,9 +35,6 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The board picture and the control panel, laid out in pixels.
-    static constexpr QSize PanelSize{722, 510};
-    static constexpr QSize PictureSize{500, 500};
 
     // With `settings`, the window starts from what they remember and remembers what it is left
     // with; without, it starts from the defaults and remembers nothing.
@@ -92,17 +85,14 @@ private:
     void loadSettings();
     void saveSettings();
     void placeOnScreen();
+    void fitScreen();
 
     void onNewBoardClicked();
     void onBoardPressed(Qt::MouseButton button, int x, int y);
     void playCell(int x, int y);
     void onComputerMoveClicked();
     void onPassClicked();
-    void onSideTextEdited(const QString& text);
     void onPointChosen(int point);
-    void onTimePerMove();
-    void onExactEndgame();
-    void onAbout();
     // Runs `move` now, or, where it would drop the moves after a position chosen in the move
     // list, once the person has agreed to that and the game is still as it was.
     void whenLaterMovesMayGo(std::function<void()> move);
@@ -115,35 +105,22 @@ private:
 
     void onGameChanged();
     void onPointChanged();
+    void onMoveListShown(bool visible);
     void onMoveStarted();
     void onMoveEnded();
     void paintBoard();
     void paintPosition(const BoardModel& board, bool withMarks);
     BoardMarks marks() const;
-    void showLastEvaluation();
-    void showEvaluationText(const QString& text);
-    void widenPanelFor(const QWidget* control);
     void updateActions();
-    QString sideName(Side side) const;
 
     Platform& platform_;
     Settings* settings_;
     GamePlay* play_;
     StatusCaption* caption_;
 
+    ControlColumn* controls_;
+    BoardPanel* panel_;
     BoardView* boardView_;
-    QLabel* boardSizeLabel_;
-    ClampingSpinBox* boardSizeBox_;
-    QPushButton* newBoardButton_;
-    QLabel* sideLabel_;
-    QComboBox* sideBox_;
-    QLabel* depthLabel_;
-    ClampingSpinBox* depthBox_;
-    QPushButton* computerMoveButton_;
-    QLabel* evaluationLabel_;
-    QCheckBox* traceBox_;
-    QPushButton* passButton_;
-    NetworkControls* network_;
     GameStatusBar* statusBar_;
     MoveListDock* moveList_;
     std::unique_ptr<GameMenus> menus_;
@@ -153,6 +130,8 @@ private:
     QPointer<QWidget> focusBeforeMove_;
     // The person agreed to close the window, unsaved game and all.
     bool closeAgreed_ = false;
+    // The move list's width as the person left it.
+    int moveListWidth_ = 0;
     bool shown_ = false;
 };
 

@@ -12,19 +12,21 @@
 
 namespace reversi {
 
-NetworkControls::NetworkControls(QWidget& panel, GamePlay& play, Platform& platform, std::function<int()> boardSize)
-    : QObject(&panel),
+NetworkControls::NetworkControls(QWidget& column, int left, GamePlay& play, Platform& platform,
+                                 std::function<int()> boardSize)
+    : QObject(&column),
       play_(play),
       boardSize_(std::move(boardSize)),
-      serverButton_(MakeButton(&panel, "serverButton", tr("電腦對戰(Server)"), 530, 370, 161)),
-      addressLabel_(MakeLabel(&panel, "partnerAddressLabel", tr("對方主機IP"), {530, 420, 60, 12})),
-      addressBox_(Place(new QLineEdit(QStringLiteral("127.0.0.1"), &panel), "partnerAddressBox", {530, 440, 161, 20})),
-      clientButton_(MakeButton(&panel, "clientButton", tr("電腦對戰(Client)"), 530, 470, 161))
+      serverButton_(MakeButton(&column, "serverButton", tr("電腦對戰(Server)"), {530 - left, 370, 161, ButtonHeight})),
+      addressLabel_(MakeLabel(&column, "partnerAddressLabel", tr("對方主機IP"), {530 - left, 420, 60, 12})),
+      addressBox_(Place(new QLineEdit(QStringLiteral("127.0.0.1"), &column), "partnerAddressBox",
+                        {530 - left, 440, 161, 20})),
+      clientButton_(MakeButton(&column, "clientButton", tr("電腦對戰(Client)"), {530 - left, 470, 161, ButtonHeight}))
 {
     connect(serverButton_, &QPushButton::clicked, this, &NetworkControls::startServer);
     connect(clientButton_, &QPushButton::clicked, this, &NetworkControls::startClient);
     MatchErrorText::follow(play.match(), this,
-                           [&platform, &panel](const QString& text) { platform.showError(panel.window(), text); });
+                           [&platform, &column](const QString& text) { platform.showError(column.window(), text); });
 }
 
 QString NetworkControls::partnerAddress() const { return addressBox_->text(); }

@@ -22,8 +22,9 @@ class NetworkControls : public QObject {
     Q_OBJECT
 
 public:
+    // Puts the controls on `column`, whose left edge stands at `left` in the window's panel;
     // `boardSize` reads the size box, for the board the server starts.
-    NetworkControls(QWidget& panel, GamePlay& play, Platform& platform, std::function<int()> boardSize);
+    NetworkControls(QWidget& column, int left, GamePlay& play, Platform& platform, std::function<int()> boardSize);
 
     QString partnerAddress() const;
     void setPartnerAddress(const QString& address);

@@ -29,9 +29,9 @@ inline QLabel* MakeLabel(QWidget* panel, const char* name, const QString& text, 
     return label;
 }
 
-inline QPushButton* MakeButton(QWidget* panel, const char* name, const QString& text, int left, int top, int width)
+inline QPushButton* MakeButton(QWidget* panel, const char* name, const QString& text, QRect geometry)
 {
-    return Place(new QPushButton(text, panel), name, {left, top, width, ButtonHeight});
+    return Place(new QPushButton(text, panel), name, geometry);
 }
 
 }  // namespace reversi

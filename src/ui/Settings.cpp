@@ -71,6 +71,9 @@ void Settings::setMarkLastMove(bool on) { settings_->setValue(QStringLiteral("vi
 bool Settings::showMoveList() const { return flag("view/moveList", false); }
 void Settings::setShowMoveList(bool on) { settings_->setValue(QStringLiteral("view/moveList"), on); }
 
+int Settings::moveListWidth() const { return integer("view/moveListWidth", 0, 0, MaxCoordinate); }
+void Settings::setMoveListWidth(int width) { settings_->setValue(QStringLiteral("view/moveListWidth"), width); }
+
 double Settings::secondsPerMove() const { return number("computer/secondsPerMove", 0, 0, MaxSecondsPerMove); }
 void Settings::setSecondsPerMove(double seconds) { settings_->setValue(QStringLiteral("computer/secondsPerMove"), seconds); }
 

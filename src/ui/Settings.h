@@ -45,6 +45,9 @@ public:
     void setMarkLastMove(bool on);
     bool showMoveList() const;
     void setShowMoveList(bool on);
+    // The move list's width as the person left it; 0 before they first showed it.
+    int moveListWidth() const;
+    void setMoveListWidth(int width);
     double secondsPerMove() const;
     void setSecondsPerMove(double seconds);
     int exactEmpties() const;

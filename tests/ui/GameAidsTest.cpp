@@ -5,6 +5,7 @@
 #include "engine/Search.h"
 #include "play/GamePlay.h"
 #include "ui/BoardDrawing.h"
+#include "ui/BoardPanel.h"
 #include "ui/MainWindow.h"
 #include "FakePlatform.h"
 #include "MatchWindow.h"
@@ -68,14 +69,14 @@ protected:
     // The colour of the picture in the middle of cell (x, y) and `offset` pixels from it.
     QRgb pixelInCell(QPoint cell, QPoint offset = {}) const
     {
-        const int size = MainWindow::PictureSize.width() / window.game().board().BoardSize;
+        const int size = BoardPanel::StartBoardSide / window.game().board().BoardSize;
         return driver.picture().pixel(cell * size + QPoint(size / 2, size / 2) + offset);
     }
 
     // The picture of the current position without any marks.
     QImage plainPicture() const
     {
-        QImage picture(MainWindow::PictureSize, QImage::Format_RGB32);
+        QImage picture(driver.picture().size(), QImage::Format_RGB32);
         PaintGrid(picture, window.game().board().BoardSize);
         PaintStones(picture, window.game().board());
         return picture;
@@ -83,7 +84,7 @@ protected:
 
     QRgb plainPixelInCell(QPoint cell) const
     {
-        const int size = MainWindow::PictureSize.width() / window.game().board().BoardSize;
+        const int size = BoardPanel::StartBoardSide / window.game().board().BoardSize;
         return plainPicture().pixel(cell * size + QPoint(size / 2, size / 2));
     }
 

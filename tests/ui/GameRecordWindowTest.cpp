@@ -92,6 +92,25 @@ TEST_F(GameRecordWindowTest, MoveListNumbersTheMovesAndShowsThePositionAfterOne)
     EXPECT_EQ(rowTexts().size(), 5) << "the later moves stay until a move is played";
 }
 
+TEST_F(GameRecordWindowTest, TheMoveListOpensWideEnoughForItsRowsAndKeepsTheWidthGiven)
+{
+    const int windowWidth = window.width();
+    driver.trigger("moveListAction");
+    auto* dock = driver.control<QDockWidget>("moveList");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && rows()->viewport()->width() > 0; }));
+    QTest::qWait(20);
+    EXPECT_GE(rows()->viewport()->width(), rows()->fontMetrics().horizontalAdvance(QStringLiteral("2000. 白 t20")));
+    EXPECT_GT(window.width(), windowWidth) << "the window grows for it, as far as the screen has room";
+
+    window.resizeDocks({dock}, {dock->width() + 80}, Qt::Horizontal);
+    QTest::qWait(20);
+    const int given = dock->width();
+    driver.trigger("moveListAction");
+    driver.trigger("moveListAction");
+    QTest::qWait(20);
+    EXPECT_EQ(dock->width(), given);
+}
+
 TEST_F(GameRecordWindowTest, PlayingOnFromAnEarlierPositionAsksBeforeDroppingTheLaterMoves)
 {
     playMoves(3);

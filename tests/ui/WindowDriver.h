@@ -117,7 +117,7 @@ public:
     // Clicks the middle of cell (x, y).
     void clickCell(int x, int y)
     {
-        const int cell = MainWindow::PictureSize.width() / window_.game().board().BoardSize;
+        const int cell = control("boardView")->width() / window_.game().board().BoardSize;
         clickPixel(x * cell + cell / 2, y * cell + cell / 2);
     }
 
