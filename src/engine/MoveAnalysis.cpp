@@ -382,6 +382,11 @@ MoveValue ValuePosition(const BoardModel& model, char colour, const AnalysisLimi
 
 double BlackView(double discs, char mover) { return mover == White ? 0.0 - discs : discs; }
 
+AnalysisLimits LimitsOf(const ComputerSettings& settings)
+{
+    return {settings.depth, settings.secondsPerMove, settings.threads, settings.strength, settings.exactEmpties};
+}
+
 std::vector<MoveReview> ReviewGame(const Game& game, const AnalysisLimits& limits, SearchObserver& observer,
                                    const std::function<void(const MoveReview&)>& report)
 {

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "engine/ComputerChoice.h"
 #include "engine/SearchLimits.h"
 #include "engine/SearchObserver.h"
 
@@ -100,6 +101,10 @@ MoveValue ValuePosition(const BoardModel& model, char colour, const AnalysisLimi
 // A value from the mover's view as Black sees it.
 double BlackView(double discs, char mover);
 
+// The limits that judge moves as the computer of `settings` would: its depth or time per move, its
+// threads, its strength and its perfect endgame.
+AnalysisLimits LimitsOf(const ComputerSettings& settings);
+
 // One move of a game, judged: the best move of its position and the move played, with their
 // values from the mover's view.
 struct MoveReview {
@@ -113,6 +118,8 @@ struct MoveReview {
 
     // How many discs the move played gave away against the best one: 0 for a best move.
     double loss() const { return best.discs - played.discs; }
+    // The value of the move played from Black's view: the score after it on the game's course.
+    double blackScore() const { return BlackView(played.discs, colour); }
 };
 
 // Every move of the game judged in turn, from its first move to its last (past the game's current

@@ -442,6 +442,8 @@ TEST(MoveAnalysisTest, AReviewJudgesEveryMoveAgainstTheBestOfItsPosition)
                         EXPECT_DOUBLE_EQ(review.played.discs, BlackView(reply.discs, move.colour));
                     }
                     EXPECT_DOUBLE_EQ(review.loss(), review.best.discs - review.played.discs);
+                    EXPECT_DOUBLE_EQ(review.blackScore(),
+                                     move.colour == White ? -review.played.discs : review.played.discs);
                     if (review.played == review.best)
                         EXPECT_EQ(review.loss(), 0.0);
                     (review.loss() == 0 ? best : worse)++;
