@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
 
 // What judging every legal move costs beside choosing one: the analysis of every move at a depth
@@ -16,17 +15,9 @@ namespace reversi::bench {
 
 namespace {
 
-const BenchPosition& Position(const std::string& name)
-{
-    for (const BenchPosition& p : BenchPositions())
-        if (p.name == name)
-            return p;
-    throw std::logic_error("no bench position " + name);
-}
-
 void EveryMove(benchmark::State& state, const std::string& name, Strength strength, int threads)
 {
-    const BenchPosition& p = Position(name);
+    const BenchPosition& p = NamedBenchPosition(name);
     const AnalysisLimits limits{.depth = static_cast<int>(state.range(0)), .threads = threads, .strength = strength};
     SearchObserver quiet;
     for (auto _ : state)
@@ -35,7 +26,7 @@ void EveryMove(benchmark::State& state, const std::string& name, Strength streng
 
 void OneChoice(benchmark::State& state, const std::string& name, Strength strength, int threads)
 {
-    const BenchPosition& p = Position(name);
+    const BenchPosition& p = NamedBenchPosition(name);
     BoardModel model = p.model;
     const SearchLimits limits{static_cast<int>(state.range(0)), 0, threads, strength};
     SearchObserver quiet;
