@@ -347,6 +347,19 @@ TEST(MoveAnalysisTest, ThinkingByTimeKeepsTheDeepestDepthCompleted)
         ASSERT_GE(once.depth, 1);
         EXPECT_EQ(once.moves, Analyze(model, Black, Limits(once.depth, strength)).moves);
     }
+
+    // A position to be solved is solved within the time (a minute, for a solve of milliseconds),
+    // after its first depth.
+    const BoardModel endgame = RandomGame(6, 3, 26);
+    AnalysisLimits limits = Limits(0, Strength::Classic, EmptyCells(endgame));
+    limits.seconds = 60;
+    std::vector<bool> solved;
+    SearchObserver quiet;
+    const MoveAnalysis timed = DeepenMoveAnalysis(endgame, Black, limits, quiet, [&](const MoveAnalysis& analysis) {
+        solved.push_back(analysis.solved);
+    });
+    EXPECT_EQ(solved, (std::vector<bool>{false, true}));
+    EXPECT_EQ(timed.moves, Analyze(endgame, Black, Limits(1, Strength::Classic, EmptyCells(endgame))).moves);
 }
 
 TEST(MoveAnalysisTest, AStopRequestEndsTheAnalysisAtOnceWithWhatWasCompleted)
