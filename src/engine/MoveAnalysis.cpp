@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -387,32 +388,41 @@ AnalysisLimits LimitsOf(const ComputerSettings& settings)
     return {settings.depth, settings.secondsPerMove, settings.threads, settings.strength, settings.exactEmpties};
 }
 
+std::optional<MoveReview> ReviewMove(const Game& game, std::size_t index, const AnalysisLimits& limits,
+                                     SearchObserver& observer)
+{
+    const Move& move = game.moves().at(index);
+    const BoardModel& position = game.positionAfter(static_cast<int>(index));
+    const MoveAnalysis analysis = AnalyzeMoves(position, move.colour, limits, observer);
+    if (analysis.empty() || observer.stopRequested())
+        return std::nullopt;
+    MoveReview review{static_cast<int>(index) + 1, move.colour, analysis.best(), {}, analysis.depth, analysis.solved};
+    if (const MoveValue* played = analysis.find(move.x, move.y)) {
+        review.played = *played;
+        return review;
+    }
+    // A pass of a side that could move, or a partner's move the rules do not know.
+    QuietObserver quiet(observer);
+    try {
+        review.played =
+            Analyst(limits, quiet).judgeMove(position, move.colour, move.x, move.y, analysis.depth, analysis.solved);
+    } catch (const AnalysisStopped&) {
+        return std::nullopt;
+    }
+    return review;
+}
+
 std::vector<MoveReview> ReviewGame(const Game& game, const AnalysisLimits& limits, SearchObserver& observer,
                                    const std::function<void(const MoveReview&)>& report)
 {
     std::vector<MoveReview> reviews;
     for (std::size_t i = 0; i < game.moves().size(); ++i) {
-        const Move& move = game.moves()[i];
-        const BoardModel& position = game.positionAfter(static_cast<int>(i));
-        const MoveAnalysis analysis = AnalyzeMoves(position, move.colour, limits, observer);
-        if (analysis.empty() || observer.stopRequested())
+        const std::optional<MoveReview> review = ReviewMove(game, i, limits, observer);
+        if (!review)
             break;
-        MoveReview review{static_cast<int>(i) + 1, move.colour, analysis.best(), {}, analysis.depth, analysis.solved};
-        if (const MoveValue* played = analysis.find(move.x, move.y)) {
-            review.played = *played;
-        } else {
-            // A pass of a side that could move, or a partner's move the rules do not know.
-            QuietObserver quiet(observer);
-            try {
-                review.played = Analyst(limits, quiet).judgeMove(position, move.colour, move.x, move.y,
-                                                                 analysis.depth, analysis.solved);
-            } catch (const AnalysisStopped&) {
-                break;
-            }
-        }
-        reviews.push_back(review);
+        reviews.push_back(*review);
         if (report)
-            report(review);
+            report(*review);
     }
     return reviews;
 }

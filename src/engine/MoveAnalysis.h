@@ -7,6 +7,7 @@
 #include "engine/SearchObserver.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace reversi {
@@ -122,10 +123,15 @@ struct MoveReview {
     double blackScore() const { return BlackView(played.discs, colour); }
 };
 
-// Every move of the game judged in turn, from its first move to its last (past the game's current
-// point too), each position analysed as AnalyzeMoves does; `report`, when given, is called with each
-// move as it is judged. A pass of a side that had a legal move is valued as a forced one.
-// Stops at once when the observer asks, with the moves judged before.
+// The move `index` (from 0, below the count of the game's moves) judged: the best move of its
+// position and the move played, each position analysed as AnalyzeMoves does. A pass of a side that
+// had a legal move is valued as a forced one. Nothing when the observer asked to stop.
+std::optional<MoveReview> ReviewMove(const Game& game, std::size_t index, const AnalysisLimits& limits,
+                                     SearchObserver& observer);
+
+// Every move of the game judged in turn by ReviewMove, from its first move to its last (past the
+// game's current point too); `report`, when given, is called with each move as it is judged. Stops
+// at once when the observer asks, with the moves judged before.
 std::vector<MoveReview> ReviewGame(const Game& game, const AnalysisLimits& limits, SearchObserver& observer,
                                    const std::function<void(const MoveReview&)>& report = {});
 

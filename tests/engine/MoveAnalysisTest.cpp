@@ -461,6 +461,10 @@ TEST(MoveAnalysisTest, AReviewJudgesEveryMoveAgainstTheBestOfItsPosition)
                         EXPECT_EQ(review.loss(), 0.0);
                     (review.loss() == 0 ? best : worse)++;
                 }
+                const std::optional<MoveReview> one = ReviewMove(g, reviews.size() / 2, Limits(2, strength), quiet);
+                ASSERT_TRUE(one);
+                EXPECT_EQ(one->played, reviews[reviews.size() / 2].played);
+                EXPECT_EQ(one->best, reviews[reviews.size() / 2].best);
                 EXPECT_GT(best, 0);
                 // Random moves lose discs by the classic count (the strong weights may judge every
                 // move of the middle game alike until training has filled them in).
