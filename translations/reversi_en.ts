@@ -122,6 +122,30 @@
         <source>放棄未存的棋局前先問我(&amp;K)</source>
         <translation>As&amp;k before dropping an unsaved game</translation>
     </message>
+    <message>
+        <source>棋力(&amp;L)</source>
+        <translation>Stren&amp;gth</translation>
+    </message>
+    <message>
+        <source>設計(&amp;C)</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>強(&amp;S)</source>
+        <translation>&amp;Strong</translation>
+    </message>
+    <message>
+        <source>擺放棋子(&amp;S)…</source>
+        <translation>&amp;Set up position…</translation>
+    </message>
+    <message>
+        <source>分析(&amp;A)</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>局勢圖(&amp;G)</source>
+        <translation>&amp;Game graph</translation>
+    </message>
 </context>
 <context>
     <name>MatchErrorText</name>
@@ -311,6 +335,10 @@
         <source>PASS</source>
         <translation>PASS</translation>
     </message>
+    <message>
+        <source>分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；框起來的是最好的一步。</source>
+        <translation>Analysis: each legal cell shows the final disc difference that move is expected to reach, from the mover's side; “=” marks an exact result; the best moves are framed.</translation>
+    </message>
 </context>
 <context>
     <name>reversi::GameFileCommands</name>
@@ -361,6 +389,33 @@
     <message>
         <source>%1. 黑 %2，白 %3，%4（%5 x %5，%6 手）</source>
         <translation>%1. Black %2, White %3, %4 (%5 x %5, %6 moves)</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::GameGraphDock</name>
+    <message>
+        <source>局勢圖</source>
+        <translation>Game graph</translation>
+    </message>
+    <message>
+        <source>依深度</source>
+        <translation>by depth</translation>
+    </message>
+    <message>
+        <source>黑方預期領先的子數（向上為黑好，向下為白好）；▲ 失誤：比最佳一步少了超過門檻的子數；虛線是目前這一步。</source>
+        <translation>Black's expected lead in discs (up is good for Black, down for White); ▲ a mistake: a move that lost more discs than the threshold against the best one; the dashed line is the current move.</translation>
+    </message>
+    <message>
+        <source>每個局面的深度</source>
+        <translation>Depth for each position</translation>
+    </message>
+    <message>
+        <source>或每個局面的秒數</source>
+        <translation>or seconds for each</translation>
+    </message>
+    <message>
+        <source>失誤門檻（子數）</source>
+        <translation>Mistake threshold (discs)</translation>
     </message>
 </context>
 <context>
@@ -490,6 +545,10 @@
         <source>%1. %2 %3</source>
         <translation>%1. %2 %3</translation>
     </message>
+    <message>
+        <source>失誤：比最佳一步少了超過門檻的子數</source>
+        <translation>A mistake: it lost more discs than the threshold against the best move</translation>
+    </message>
 </context>
 <context>
     <name>reversi::NetworkControls</name>
@@ -504,6 +563,53 @@
     <message>
         <source>電腦對戰(Client)</source>
         <translation>Computer match (Client)</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::PositionEditor</name>
+    <message>
+        <source>擺放棋子</source>
+        <translation>Set up position</translation>
+    </message>
+    <message>
+        <source>依序換（空→黑→白）</source>
+        <translation>Cycle (empty → black → white)</translation>
+    </message>
+    <message>
+        <source>黑子</source>
+        <translation>Black stone</translation>
+    </message>
+    <message>
+        <source>白子</source>
+        <translation>White stone</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>Empty cell</translation>
+    </message>
+    <message>
+        <source>清空棋盤</source>
+        <translation>Clear the board</translation>
+    </message>
+    <message>
+        <source>走方</source>
+        <translation>To move</translation>
+    </message>
+    <message>
+        <source>從這裡開始下棋</source>
+        <translation>Play from here</translation>
+    </message>
+    <message>
+        <source>棋盤已經下滿了：請至少留一個空格。</source>
+        <translation>The board is full: leave at least one cell empty.</translation>
+    </message>
+    <message>
+        <source>這個局面雙方都沒有可下的位置，無法從這裡開始：請讓至少一方能夾住對方的子。</source>
+        <translation>Neither side has a legal move in this position, so no game can start from it: let at least one side enclose stones of the other.</translation>
+    </message>
+    <message>
+        <source>%1沒有可下的位置：開始後要先 PASS。</source>
+        <translation>%1 has no legal move: the game starts with a pass.</translation>
     </message>
 </context>
 <context>

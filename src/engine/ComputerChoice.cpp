@@ -31,6 +31,8 @@ ComputerChoice SearchChoice(BoardModel& model, SearchObserver& observer, char co
     const SearchResult result = Search(model, observer, colour, limits);
     // A depth named only when the time, not the depth setting, chose it.
     const int depth = limits.seconds > 0 ? result.depth : 0;
+    if (limits.strength == Strength::Strong)
+        return {MoveScore::Strong(result.score, depth), result.x, result.y, false};
     return {MoveScore::Searched(result.score, depth), result.x, result.y, false};
 }
 

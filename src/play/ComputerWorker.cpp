@@ -2,20 +2,16 @@
 
 namespace reversi {
 
-// One choice, and the observer its search reports to on the searching thread.
+// One job, and the observer its search reports to on the searching thread.
 class ComputerWorker::Job final : public SearchObserver {
 public:
-    Job(ComputerWorker& worker, int id, const BoardModel& model, char colour, const ComputerSettings& settings,
-        std::shared_ptr<const LiveSettings> live)
-        : id(id), worker_(worker), model_(model), colour_(colour), settings_(settings), live_(std::move(live))
+    Job(ComputerWorker& worker, int id, std::function<void(Job&)> work, std::shared_ptr<const LiveSettings> live)
+        : id(id), worker_(worker), work_(std::move(work)), live_(std::move(live))
     {
     }
 
-    ComputerChoice run()
-    {
-        BoardModel scratch = model_;
-        return ChooseComputerMove(scratch, *this, colour_, settings_);
-    }
+    void run() { work_(*this); }
+    void report(Report report) { worker_.post(id, std::move(report)); }
     void requestStop() { stop_ = true; }
 
     int depthSetting() override { return live_->depth.load(std::memory_order_relaxed); }
@@ -29,9 +25,7 @@ public:
 
 private:
     ComputerWorker& worker_;
-    const BoardModel model_;
-    const char colour_;
-    const ComputerSettings settings_;
+    const std::function<void(Job&)> work_;
     const std::shared_ptr<const LiveSettings> live_;
     std::atomic<bool> stop_ = false;
 };
@@ -51,8 +45,38 @@ ComputerWorker::~ComputerWorker()
 
 void ComputerWorker::choose(const BoardModel& model, char colour, const ComputerSettings& settings)
 {
+    start([model, colour, settings](Job& job) {
+        BoardModel scratch = model;
+        const ComputerChoice choice = ChooseComputerMove(scratch, job, colour, settings);
+        if (!job.stopRequested())
+            job.report(Chosen{choice});
+    });
+}
+
+void ComputerWorker::analyse(const BoardModel& model, char colour, const AnalysisLimits& limits)
+{
+    start([model, colour, limits](Job& job) {
+        DeepenMoveAnalysis(model, colour, limits, job, [&job](const MoveAnalysis& analysis) {
+            if (!job.stopRequested())
+                job.report(Analysed{analysis});
+        });
+    });
+}
+
+void ComputerWorker::review(const Game& game, const AnalysisLimits& limits)
+{
+    start([game, limits](Job& job) {
+        ReviewGame(game, limits, job, [&job](const MoveReview& move) {
+            if (!job.stopRequested())
+                job.report(Reviewed{move});
+        });
+    });
+}
+
+void ComputerWorker::start(std::function<void(Job&)> work)
+{
     stop();
-    auto job = std::make_shared<Job>(*this, ++jobs_, model, colour, settings, live_);
+    auto job = std::make_shared<Job>(*this, ++jobs_, std::move(work), live_);
     current_ = job->id;
     running_ = true;
     {
@@ -85,9 +109,7 @@ void ComputerWorker::work(std::stop_token stop)
                 return;
             job = searching_ = std::exchange(waiting_, nullptr);
         }
-        const ComputerChoice choice = job->run();
-        if (!job->stopRequested())
-            post(job->id, Chosen{choice});
+        job->run();
         const std::scoped_lock lock(mutex_);
         searching_.reset();
     }
@@ -147,6 +169,10 @@ void ComputerWorker::deliver(const Report& report)
         }
         if (trial && trial->first == current_)
             emit trialShown(trial->second);
+    } else if (const auto* analysed = std::get_if<Analysed>(&report)) {
+        emit this->analysed(analysed->analysis);
+    } else if (const auto* reviewed = std::get_if<Reviewed>(&report)) {
+        emit this->reviewed(reviewed->move);
     } else {
         running_ = false;
         emit chosen(std::get<Chosen>(report).choice);

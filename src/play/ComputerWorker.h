@@ -2,12 +2,14 @@
 
 #include "board/Board.h"
 #include "engine/ComputerChoice.h"
+#include "engine/MoveAnalysis.h"
 
 #include <QObject>
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,9 +25,10 @@ struct LiveSettings {
     std::atomic<bool> trace = false;
 };
 
-// The computer's thinking, on a thread of its own: one choice at a time, reported by signals on
-// the thread that owns the worker, from its event loop. A new choice or stop() ends the one
-// running; what a stopped choice would have answered is never reported.
+// The computer's thinking, on a thread of its own: one job at a time (choosing a move, or judging
+// every move of a position), reported by signals on the thread that owns the worker, from its
+// event loop. A new job or stop() ends the one running; what a stopped job would have answered is
+// never reported.
 //
 // The two threads share nothing but what passes under the worker's lock: the job waiting to be
 // taken up and the reports waiting to be delivered.
@@ -39,6 +42,12 @@ public:
 
     // Starts choosing the move of `colour` on `model` under `settings`.
     void choose(const BoardModel& model, char colour, const ComputerSettings& settings);
+    // Starts judging every legal move of `colour` on `model`, deeper and deeper within `limits`;
+    // each depth completed is reported.
+    void analyse(const BoardModel& model, char colour, const AnalysisLimits& limits);
+    // Starts judging every move of `game` in turn within `limits` a position; each move judged is
+    // reported.
+    void review(const Game& game, const AnalysisLimits& limits);
     void stop();
     bool running() const { return running_; }
 
@@ -51,6 +60,8 @@ signals:
     // are skipped, so the last one is always shown.
     void trialShown(const reversi::BoardModel& model);
     void chosen(const reversi::ComputerChoice& choice);
+    void analysed(const reversi::MoveAnalysis& analysis);
+    void reviewed(const reversi::MoveReview& move);
 
 private:
     class Job;
@@ -64,12 +75,20 @@ private:
     struct Chosen {
         ComputerChoice choice;
     };
-    using Report = std::variant<Progress, Depth, Trial, Chosen>;
+    struct Analysed {
+        MoveAnalysis analysis;
+    };
+    struct Reviewed {
+        MoveReview move;
+    };
+    using Report = std::variant<Progress, Depth, Trial, Chosen, Analysed, Reviewed>;
     struct Posted {
         int job;
         Report report;
     };
 
+    // Queues `work` as the next job, stopping the one running.
+    void start(std::function<void(Job&)> work);
     void work(std::stop_token stop);
     // On the searching thread: queues a report of `job` and makes sure the owner's event loop
     // delivers it.

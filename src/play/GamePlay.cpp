@@ -10,6 +10,9 @@ namespace {
 
 // The flash of a played move: the position before it and the one after, twice.
 constexpr int FlashFrames = 4;
+// From this many empty cells on, the background analysis gives every move its exact value: the
+// solver needs moments for them on any board.
+constexpr int AnalysisSolvesFrom = 14;
 
 }  // namespace
 
@@ -36,6 +39,12 @@ GamePlay::GamePlay(QObject* parent) : QObject(parent), worker_(live_), match_(ne
     connect(&worker_, &ComputerWorker::chosen, this, [this](const ComputerChoice& choice) {
         if (chosen_)
             std::exchange(chosen_, nullptr)(choice);
+    });
+    connect(&worker_, &ComputerWorker::analysed, this, [this](const MoveAnalysis& analysis) {
+        if (!analysing_)
+            return;
+        analysis_ = analysis;
+        emit analysisChanged();
     });
 }
 
@@ -210,6 +219,58 @@ void GamePlay::setSideToMove(Side side, std::string typedText)
     game_.setSideToMove(side);
     typedSide_ = std::move(typedText);
     ++revision_;
+    restartAnalysis();
+}
+
+void GamePlay::setStrength(Strength strength)
+{
+    computer_.strength = strength;
+    restartAnalysis();
+}
+
+void GamePlay::setAnalysis(bool on)
+{
+    analysisOn_ = on;
+    restartAnalysis();
+}
+
+// The person may act on the position in play: no move runs, the game goes on, and in a match it is
+// the person's to answer (in a match the computer plays, the partner is waited for).
+bool GamePlay::personIsToMove() const
+{
+    if (moveRunning_ || stopped_ || game_.board().BoardSize == 0 || gameOver())
+        return false;
+    if (!match_->inProgress())
+        return true;
+    return personPlaysMatch_ && partner_.awaitsAnswer() && &playerOf(game_.sideToMove()) == &person_;
+}
+
+// What was judged belongs to the position before: it goes, and the judging starts afresh where the
+// person is to move.
+void GamePlay::restartAnalysis()
+{
+    stopAnalysis();
+    if (!analysisOn_ || !personIsToMove())
+        return;
+    analysing_ = true;
+    AnalysisLimits limits;
+    limits.depth = MaxSearchDepth;
+    limits.threads = computer_.threads;
+    limits.strength = computer_.strength;
+    limits.exactEmpties = std::max(computer_.exactEmpties, AnalysisSolvesFrom);
+    worker_.analyse(game_.board(), Colour(game_.sideToMove()), limits);
+}
+
+void GamePlay::stopAnalysis()
+{
+    if (analysing_) {
+        analysing_ = false;
+        worker_.stop();
+    }
+    if (analysis_) {
+        analysis_.reset();
+        emit analysisChanged();
+    }
 }
 
 void GamePlay::askHint()
@@ -232,6 +293,7 @@ void GamePlay::askHint()
 
 void GamePlay::stop()
 {
+    analysing_ = false;
     stopped_ = true;
     worker_.stop();
     chosen_ = nullptr;
@@ -262,6 +324,7 @@ std::string GamePlay::initSideText() const
 
 void GamePlay::beginMove()
 {
+    stopAnalysis();
     moveRunning_ = true;
     emit moveStarted();
 }
@@ -272,6 +335,7 @@ void GamePlay::endMove()
         return;
     moveRunning_ = false;
     emit moveEnded();
+    restartAnalysis();
     if (!heldEvents_.empty())
         QMetaObject::invokeMethod(this, &GamePlay::runHeldEvents, Qt::QueuedConnection);
 }
@@ -364,6 +428,8 @@ void GamePlay::changed()
     hint_.reset();
     typedSide_.clear();
     emit gameChanged();
+    if (!moveRunning_)
+        restartAnalysis();
 }
 
 // The player of the side to move takes the turn; the move ends unless the computer thinks on.

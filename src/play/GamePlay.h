@@ -3,6 +3,7 @@
 #include "board/Game.h"
 #include "board/MoveScore.h"
 #include "engine/ComputerChoice.h"
+#include "engine/MoveAnalysis.h"
 #include "play/ComputerWorker.h"
 #include "play/Players.h"
 
@@ -70,6 +71,16 @@ public:
     void setSecondsPerMove(double seconds) { computer_.secondsPerMove = seconds; }
     void setExactEmpties(int empties) { computer_.exactEmpties = empties; }
     void setThreads(int threads) { computer_.threads = threads; }
+    // The computer's evaluation: the classic weighted stone count or the strong one.
+    void setStrength(Strength strength);
+    Strength strength() const { return computer_.strength; }
+    // While on, every legal move of the person to move is judged on the worker in the background,
+    // deeper and deeper, until the position changes.
+    void setAnalysis(bool on);
+    bool analysisOn() const { return analysisOn_; }
+    // The judgement of every legal move of the position in play, as deep as it has come; nothing
+    // while none is under way or done.
+    const std::optional<MoveAnalysis>& analysis() const { return analysis_; }
     // The computer's settings, with the depth as it stands now.
     ComputerSettings computerSettings() const;
     // 0: no pause between the frames of a played move's flash, for runs that nobody watches.
@@ -161,6 +172,8 @@ signals:
     void hintStarted();
     void hintFound(int x, int y, const reversi::MoveScore& score);
     void noHintFound();
+    // analysis() has changed: a deeper judgement, or none any more.
+    void analysisChanged();
 
 private:
     friend class NetworkMatch;
@@ -194,6 +207,11 @@ private:
     void finishComputerTurn(const ComputerChoice& choice);
     void changed();
 
+    // The background analysis of the person's moves.
+    bool personIsToMove() const;
+    void restartAnalysis();
+    void stopAnalysis();
+
     // The network match's side.
     void setSideFromPartner(Side side);
     void startBoardFromPartner(int size);
@@ -223,6 +241,10 @@ private:
     // The move being flashed and the frame shown.
     std::optional<ComputerChoice> flashing_;
     int flashFrame_ = 0;
+
+    bool analysisOn_ = false;
+    bool analysing_ = false;
+    std::optional<MoveAnalysis> analysis_;
 
     bool moveRunning_ = false;
     bool computerThinking_ = false;

@@ -22,6 +22,13 @@ const QColor LegalMoveColour(0x60, 0x60, 0x60);
 const QColor LastMoveColour(Qt::red);
 const QColor HintColour(Qt::magenta);
 const QColor CursorColour(Qt::darkBlue);
+// The values of the analysis: dark text a quarter of a cell high, the best moves' cells framed.
+constexpr int ValueShare = 4;
+constexpr int MinValuePixels = 7;
+constexpr int BestInset = 3;
+constexpr int BestPenWidth = 3;
+const QColor ValueColour(0x20, 0x20, 0x20);
+const QColor BestColour(0x00, 0x60, 0xC0);
 
 void PaintGridLines(QPainter& painter, int cell, int boardSize)
 {
@@ -96,6 +103,27 @@ void PaintMarks(QImage& picture, int boardSize, const BoardMarks& marks)
         painter.setBrush(Qt::NoBrush);
         const QRect square(marks.hint.x() * cell, marks.hint.y() * cell, cell, cell);
         painter.drawEllipse(square.adjusted(HintInset, HintInset, -HintInset, -HintInset));
+    }
+}
+
+void PaintValues(QImage& picture, int boardSize, const std::vector<CellValue>& values)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int cell = picture.width() / boardSize;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(cell / ValueShare, MinValuePixels));
+    for (const CellValue& value : values) {
+        const QRect square(value.cell.x() * cell, value.cell.y() * cell, cell, cell);
+        if (value.best) {
+            painter.setPen(QPen(BestColour, BestPenWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(square.adjusted(BestInset, BestInset, -BestInset, -BestInset));
+        }
+        font.setBold(value.best);
+        painter.setFont(font);
+        painter.setPen(ValueColour);
+        painter.drawText(square, Qt::AlignCenter, value.text);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <vector>
 
@@ -30,6 +31,15 @@ struct BoardMarks {
     QPoint hint{-1, -1};
 };
 void PaintMarks(QImage& picture, int boardSize, const BoardMarks& marks);
+
+// The analysis over the stones: each legal cell's value as text, in the middle of its cell, the
+// best ones framed.
+struct CellValue {
+    QPoint cell;
+    QString text;
+    bool best = false;
+};
+void PaintValues(QImage& picture, int boardSize, const std::vector<CellValue>& values);
 
 // The keyboard cursor: a frame inside the cell, drawn over the picture on screen only.
 void PaintCursor(QPainter& painter, int cell, QPoint at);

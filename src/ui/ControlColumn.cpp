@@ -53,6 +53,10 @@ ControlColumn::ControlColumn(GamePlay& play, Platform& platform)
       evaluationLabel_(MakeLabel(this, "evaluationLabel", tr("評估"), At(664, 208, 24, 12))),
       traceBox_(Place(new QCheckBox(tr("追蹤"), this), "traceBox", At(530, 210, 121, 21))),
       passButton_(MakeButton(this, "passButton", tr("PASS"), At(530, 240, 161, ButtonHeight))),
+      analysisLegend_(Place(new QLabel(tr("分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；"
+                                          "框起來的是最好的一步。"),
+                                       this),
+                            "analysisLegend", At(530, 280, 161, 80))),
       network_(new NetworkControls(*this, BoardPanel::ColumnLeft, play, platform,
                                    [this] { return sizeBox_->currentValue(); }))
 {
@@ -60,6 +64,9 @@ ControlColumn::ControlColumn(GamePlay& play, Platform& platform)
     sideBox_->addItems({StatusCaption::sideName(Side::Black), StatusCaption::sideName(Side::White)});
     sideBox_->setInsertPolicy(QComboBox::NoInsert);
     evaluationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    analysisLegend_->setWordWrap(true);
+    analysisLegend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    analysisLegend_->hide();
     connect(newBoardButton_, &QPushButton::clicked, this, &ControlColumn::newBoardClicked);
     connect(computerMoveButton_, &QPushButton::clicked, this, &ControlColumn::computerMoveClicked);
     connect(passButton_, &QPushButton::clicked, this, &ControlColumn::passClicked);
@@ -105,6 +112,8 @@ void ControlColumn::showLastEvaluation(const Game& game)
 }
 
 void ControlColumn::showEvaluation(const MoveScore& score) { showEvaluationText(ScoreText::evaluation(score)); }
+
+void ControlColumn::showAnalysisLegend(bool on) { analysisLegend_->setVisible(on); }
 
 // The evaluation display grows with its text up to the column's right edge; a longer text (a long
 // score, a depth) goes on on a second line, and the display's tooltip holds it whole. It never

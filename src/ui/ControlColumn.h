@@ -43,6 +43,8 @@ public:
     // point, or of the move just chosen.
     void showLastEvaluation(const Game& game);
     void showEvaluation(const MoveScore& score);
+    // What the analysis on the board shows, in the room below PASS, while it is on.
+    void showAnalysisLegend(bool on);
     // Every control is offered exactly when it can act on the game as `play` has it now.
     void update(const GamePlay& play);
 
@@ -67,6 +69,7 @@ private:
     QLabel* evaluationLabel_;
     QCheckBox* traceBox_;
     QPushButton* passButton_;
+    QLabel* analysisLegend_;
     NetworkControls* network_;
 };
 

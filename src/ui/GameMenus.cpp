@@ -4,6 +4,7 @@
 #include "play/GamePlay.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -38,9 +39,18 @@ QAction* AddCheckable(QMenu* menu, const QString& text, const char* name)
     return action;
 }
 
+// A dock's own show/hide action, under its menu text and the name tests find it by.
+QAction* DockAction(QDockWidget& dock, const QString& text, const char* name)
+{
+    QAction* action = dock.toggleViewAction();
+    action->setText(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
 }  // namespace
 
-GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock)
+GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock, QDockWidget& gameGraphDock)
 {
     QMenu* game = window.menuBar()->addMenu(tr("遊戲(&G)"));
     newBoard = AddAction(game, tr("新局(&N)"), "newBoardAction", KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
@@ -56,6 +66,13 @@ GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock)
     game->addSeparator();
     timePerMove = AddAction(game, tr("思考時間(&T)…"), "timePerMoveAction");
     exactEndgame = AddAction(game, tr("完美終盤(&E)…"), "exactEndgameAction");
+    QMenu* strength = game->addMenu(tr("棋力(&L)"));
+    classicStrength = AddCheckable(strength, tr("設計(&C)"), "classicStrengthAction");
+    strongStrength = AddCheckable(strength, tr("強(&S)"), "strongStrengthAction");
+    auto* strengths = new QActionGroup(strength);
+    for (QAction* choice : {classicStrength, strongStrength})
+        strengths->addAction(choice);
+    classicStrength->setChecked(true);
     game->addSeparator();
     personPlays = AddCheckable(game, tr("由我下網路對戰(&I)"), "personPlaysAction");
     askBeforeDropping = AddCheckable(game, tr("放棄未存的棋局前先問我(&K)"), "askBeforeDroppingAction");
@@ -67,14 +84,17 @@ GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock)
     QMenu* edit = window.menuBar()->addMenu(tr("編輯(&E)"));
     copy = AddAction(edit, tr("複製棋譜(&C)"), "copyAction", KeysFor(QKeySequence::Copy, Qt::CTRL | Qt::Key_C));
     paste = AddAction(edit, tr("貼上棋譜(&P)"), "pasteAction", KeysFor(QKeySequence::Paste, Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
+    setUpPosition = AddAction(edit, tr("擺放棋子(&S)…"), "setUpPositionAction");
 
     QMenu* view = window.menuBar()->addMenu(tr("檢視(&V)"));
     legalMoves = AddCheckable(view, tr("顯示合法棋步(&L)"), "legalMovesAction");
     lastMove = AddCheckable(view, tr("標示最後一手(&M)"), "lastMoveAction");
-    moveList = moveListDock.toggleViewAction();
-    moveList->setText(tr("棋譜(&R)"));
-    moveList->setObjectName(QStringLiteral("moveListAction"));
-    view->addAction(moveList);
+    analysis = AddCheckable(view, tr("分析(&A)"), "analysisAction");
+    view->addSeparator();
+    moveList = DockAction(moveListDock, tr("棋譜(&R)"), "moveListAction");
+    gameGraph = DockAction(gameGraphDock, tr("局勢圖(&G)"), "gameGraphAction");
+    view->addActions({moveList, gameGraph});
 
     QMenu* help = window.menuBar()->addMenu(tr("說明(&H)"));
     about = AddAction(help, tr("關於黑白棋(&A)"), "aboutAction");
@@ -94,8 +114,9 @@ void GameMenus::update(const GamePlay& play, bool gamesOffered)
     for (QAction* action : {open, paste})
         action->setEnabled(undoable);
     chooseGame->setEnabled(undoable && gamesOffered);
-    for (QAction* action : {save, saveAs, copy, timePerMove, exactEndgame})
+    for (QAction* action : {save, saveAs, copy, timePerMove, exactEndgame, classicStrength, strongStrength})
         action->setEnabled(idle);
+    setUpPosition->setEnabled(undoable);
     undo->setEnabled(undoable && play.game().canGoBack());
     redo->setEnabled(undoable && play.game().canGoForward());
     hint->setEnabled(idle && board.BoardSize > 0 && !play.gameOver());

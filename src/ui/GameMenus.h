@@ -17,8 +17,9 @@ class GameMenus {
     Q_DECLARE_TR_FUNCTIONS(GameMenus)
 
 public:
-    // Builds the menus in `window`'s menu bar; `moveList` gives its own show/hide action.
-    GameMenus(QMainWindow& window, QDockWidget& moveList);
+    // Builds the menus in `window`'s menu bar; `moveList` and `gameGraph` give their own show/hide
+    // actions.
+    GameMenus(QMainWindow& window, QDockWidget& moveList, QDockWidget& gameGraph);
 
     // Offers every action exactly when it can act on the game as `play` has it now; `gamesOffered`:
     // the file last opened holds several games.
@@ -34,14 +35,19 @@ public:
     QAction* hint;
     QAction* timePerMove;
     QAction* exactEndgame;
+    QAction* classicStrength;
+    QAction* strongStrength;
     QAction* personPlays;
     QAction* askBeforeDropping;
     QAction* quit;
     QAction* copy;
     QAction* paste;
+    QAction* setUpPosition;
     QAction* legalMoves;
     QAction* lastMove;
+    QAction* analysis;
     QAction* moveList;
+    QAction* gameGraph;
     QAction* about;
 };
 

@@ -70,6 +70,7 @@ void Configure(const ProgramOptions& options, GamePlay& play)
     play.setSecondsPerMove(options.secondsPerMove.value_or(0));
     play.setExactEmpties(options.exactEmpties.value_or(0));
     play.setThreads(options.threads.value_or(0));
+    play.setStrength(options.strength.value_or(Strength::Classic));
     play.match().setPort(static_cast<quint16>(options.port.value_or(SocketComponent::DefaultPort)));
     play.match().setListenAddress(options.listenAddress);
     play.newBoard(options.size.value_or(Settings::DefaultBoardSize));

@@ -2,6 +2,7 @@
 
 #include "board/Rules.h"
 #include "play/GamePlay.h"
+#include "play/GameReview.h"
 #include "play/NetworkMatch.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPanel.h"
@@ -10,12 +11,15 @@
 #include "ui/ControlColumn.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameFileCommands.h"
+#include "ui/GameGraphDock.h"
 #include "ui/GameMenus.h"
 #include "ui/GameStatusBar.h"
 #include "ui/MoveListDock.h"
 #include "ui/NetworkControls.h"
+#include "ui/PositionEditor.h"
 #include "ui/Platform.h"
 #include "ui/RecordNames.h"
+#include "ui/ScoreText.h"
 #include "ui/Settings.h"
 #include "ui/StatusCaption.h"
 #include "ui/Translations.h"
@@ -63,7 +67,7 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
     play_->setFlashPause(platform.flashPauseMs());
     play_->setDepth(Settings::DefaultDepth);
     createControls();
-    menus_ = std::make_unique<GameMenus>(*this, *moveList_);
+    menus_ = std::make_unique<GameMenus>(*this, *moveList_, *graph_);
     files_ = new GameFileCommands(*this, *play_, platform_);
     setTabOrder();
     bindControls();
@@ -92,6 +96,10 @@ void MainWindow::createControls()
     moveList_ = new MoveListDock(this);
     addDockWidget(Qt::RightDockWidgetArea, moveList_);
     moveList_->hide();
+    review_ = new GameReview(*play_, this);
+    graph_ = new GameGraphDock(this, *play_, *review_);
+    addDockWidget(Qt::RightDockWidgetArea, graph_);
+    graph_->hide();
 }
 
 // The controls in their order, then the board for keyboard play.
@@ -133,6 +141,14 @@ void MainWindow::bindMenus()
     connect(menus_->exactEndgame, &QAction::triggered, this,
             [this] { GameDialogs::askExactEndgame(*this, platform_, *play_); });
     connect(menus_->personPlays, &QAction::toggled, play_, &GamePlay::setPersonPlaysMatch);
+    connect(menus_->strongStrength, &QAction::toggled, this,
+            [this](bool strong) { play_->setStrength(strong ? Strength::Strong : Strength::Classic); });
+    connect(menus_->analysis, &QAction::toggled, this, [this](bool on) {
+        play_->setAnalysis(on);
+        controls_->showAnalysisLegend(on);
+        paintBoard();
+    });
+    connect(menus_->setUpPosition, &QAction::triggered, this, &MainWindow::onSetUpPosition);
     connect(menus_->quit, &QAction::triggered, this, &QWidget::close);
     connect(menus_->about, &QAction::triggered, this, [this] { GameDialogs::showAbout(*this, platform_); });
     for (QAction* mark : {menus_->legalMoves, menus_->lastMove})
@@ -156,6 +172,9 @@ void MainWindow::followGamePlay()
     connect(play_, &GamePlay::boardShown, this, [this](const BoardModel& board) { paintPosition(board, false); });
     connect(play_, &GamePlay::evaluated, controls_, &ControlColumn::showEvaluation);
     connect(play_, &GamePlay::hintFound, this, &MainWindow::paintBoard);
+    connect(play_, &GamePlay::analysisChanged, this, &MainWindow::paintBoard);
+    connect(graph_, &GameGraphDock::pointChosen, this, &MainWindow::onPointChosen);
+    connect(graph_, &GameGraphDock::mistakesChanged, this, [this] { moveList_->showMistakes(graph_->mistakes()); });
     connect(&play_->match(), &NetworkMatch::connectionsChanged, this, &MainWindow::updateActions);
     connect(files_, &GameFileCommands::opened, this, [this](int games, int index) {
         if (games > 1 && index == 0)
@@ -223,6 +242,11 @@ void MainWindow::loadSettings()
     moveList_->setVisible(settings_->showMoveList());
     menus_->personPlays->setChecked(settings_->personPlaysMatch());
     menus_->askBeforeDropping->setChecked(settings_->askBeforeDropping());
+    setStrength(settings_->strength());
+    menus_->analysis->setChecked(settings_->analysis());
+    graph_->setLimits(settings_->graphDepth(), settings_->graphSeconds());
+    graph_->setThreshold(settings_->mistakeThreshold());
+    graph_->setVisible(settings_->showGameGraph());
     play_->setSecondsPerMove(settings_->secondsPerMove());
     play_->setExactEmpties(settings_->exactEmpties());
 }
@@ -243,6 +267,12 @@ void MainWindow::saveSettings()
     settings_->setMoveListWidth(moveList_->isVisible() ? moveList_->width() : moveListWidth_);
     settings_->setPersonPlaysMatch(menus_->personPlays->isChecked());
     settings_->setAskBeforeDropping(menus_->askBeforeDropping->isChecked());
+    settings_->setStrength(play_->strength());
+    settings_->setAnalysis(menus_->analysis->isChecked());
+    settings_->setShowGameGraph(graph_->isVisible());
+    settings_->setGraphDepth(review_->depth());
+    settings_->setGraphSeconds(review_->seconds());
+    settings_->setMistakeThreshold(graph_->threshold());
     settings_->setSecondsPerMove(computer.secondsPerMove);
     settings_->setExactEmpties(computer.exactEmpties);
     settings_->setWindowPosition(pos());
@@ -262,6 +292,11 @@ void MainWindow::setSecondsPerMove(double seconds) { play_->setSecondsPerMove(se
 void MainWindow::setExactEmpties(int empties) { play_->setExactEmpties(empties); }
 
 void MainWindow::setThreads(int threads) { play_->setThreads(threads); }
+
+void MainWindow::setStrength(Strength strength)
+{
+    (strength == Strength::Strong ? menus_->strongStrength : menus_->classicStrength)->setChecked(true);
+}
 
 void MainWindow::startNewBoardOfSize(int size)
 {
@@ -386,6 +421,37 @@ void MainWindow::onPointChanged()
 
 // The controls the move greys would push the focus on to the next control that is not greyed (the
 // depth box), where the game's keys would act on the box: it goes back once the move has ended.
+// Every legal move's value as the analysis has it so far, from the mover's view: an exact one after
+// "=", the best ones framed.
+std::vector<CellValue> MainWindow::analysisValues() const
+{
+    std::vector<CellValue> values;
+    const std::optional<MoveAnalysis>& analysis = play_->analysis();
+    if (!analysis || analysis->empty())
+        return values;
+    constexpr double Tie = 0.005;
+    for (const MoveValue& move : analysis->moves) {
+        if (move.isPass())
+            continue;
+        const QString text = move.exact ? QStringLiteral("=") + ScoreText::discs(move.discs).replace(QStringLiteral(".0"), QString())
+                                        : ScoreText::discs(move.discs);
+        values.push_back({QPoint(move.x, move.y), text, analysis->best().discs - move.discs < Tie});
+    }
+    return values;
+}
+
+void MainWindow::onSetUpPosition()
+{
+    if (play_->moveRunning() || play_->matchInProgress())
+        return;
+    auto* editor = new PositionEditor(this, game().board(), game().sideToMove());
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &PositionEditor::startChosen, this, [this](const BoardModel& position, Side toMove) {
+        whenUnsavedMayGo([this, position, toMove] { play_->setGame(Game(position, toMove)); });
+    });
+    editor->open();
+}
+
 // The move list opens beside the board as wide as the person left it, never narrower than its
 // rows. Where it would take room from a board of the starting size, the window grows instead, as
 // far as the screen allows.
@@ -437,6 +503,8 @@ void MainWindow::paintPosition(const BoardModel& board, bool withMarks)
     PaintStones(boardView_->canvas(), board);
     if (withMarks)
         PaintMarks(boardView_->canvas(), board.BoardSize, marks());
+    if (withMarks && menus_->analysis->isChecked())
+        PaintValues(boardView_->canvas(), board.BoardSize, analysisValues());
     boardView_->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/Game.h"
 #include "board/Ggf.h"
+#include "engine/SearchLimits.h"
 
 #include <QHostAddress>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 
 namespace reversi {
@@ -17,6 +19,8 @@ class BoardPanel;
 class BoardView;
 class ControlColumn;
 class GameFileCommands;
+class GameGraphDock;
+class GameReview;
 class GameMenus;
 class GamePlay;
 class GameStatusBar;
@@ -25,6 +29,7 @@ class Platform;
 class Settings;
 class StatusCaption;
 struct BoardMarks;
+struct CellValue;
 
 // The program's one window: the board picture on the left, the controls on the right, the status
 // line in its caption, with a menu bar above and a status bar below. The game play behind it owns
@@ -55,6 +60,7 @@ public:
     void setSecondsPerMove(double seconds);
     void setExactEmpties(int empties);
     void setThreads(int threads);
+    void setStrength(Strength strength);
     // A new board of `size`, as typing the size and pressing the new-board button does.
     void startNewBoardOfSize(int size);
     void setListenAddress(const QHostAddress& address);
@@ -93,6 +99,7 @@ private:
     void onComputerMoveClicked();
     void onPassClicked();
     void onPointChosen(int point);
+    void onSetUpPosition();
     // Runs `move` now, or, where it would drop the moves after a position chosen in the move
     // list, once the person has agreed to that and the game is still as it was.
     void whenLaterMovesMayGo(std::function<void()> move);
@@ -111,6 +118,7 @@ private:
     void paintBoard();
     void paintPosition(const BoardModel& board, bool withMarks);
     BoardMarks marks() const;
+    std::vector<CellValue> analysisValues() const;
     void updateActions();
 
     Platform& platform_;
@@ -123,6 +131,8 @@ private:
     BoardView* boardView_;
     GameStatusBar* statusBar_;
     MoveListDock* moveList_;
+    GameReview* review_;
+    GameGraphDock* graph_;
     std::unique_ptr<GameMenus> menus_;
     GameFileCommands* files_;
 

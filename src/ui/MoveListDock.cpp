@@ -46,6 +46,28 @@ void MoveListDock::showGame(const Game& game)
     list_->addItems(rows);
     list_->setCurrentRow(game.current());
     list_->scrollToItem(list_->currentItem());
+    markMistakes();
+}
+
+void MoveListDock::showMistakes(const QList<int>& numbers)
+{
+    mistakes_ = numbers;
+    markMistakes();
+}
+
+// A mistake's row ends in the graph's mark for it, and says so in its tooltip.
+void MoveListDock::markMistakes()
+{
+    const QString mark = QStringLiteral(" ▲");
+    for (int row = 1; row < list_->count(); ++row) {
+        QListWidgetItem* item = list_->item(row);
+        QString text = item->text();
+        if (text.endsWith(mark))
+            text.chop(mark.size());
+        const bool mistake = mistakes_.contains(row);
+        item->setText(mistake ? text + mark : text);
+        item->setToolTip(mistake ? tr("失誤：比最佳一步少了超過門檻的子數") : QString());
+    }
 }
 
 QString MoveListDock::moveText(int number, const Move& move) const

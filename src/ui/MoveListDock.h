@@ -19,6 +19,8 @@ public:
 
     // Shows the moves of `game` and its current point.
     void showGame(const Game& game);
+    // Marks the moves of these numbers (from 1) as mistakes.
+    void showMistakes(const QList<int>& numbers);
 
     // How wide the rows of the longest game on the largest board are, in the window's language;
     // the list is never narrower.
@@ -30,8 +32,10 @@ signals:
 
 private:
     QString moveText(int number, const Move& move) const;
+    void markMistakes();
 
     QListWidget* list_;
+    QList<int> mistakes_;
 };
 
 }  // namespace reversi

@@ -48,6 +48,15 @@ QString HelpText(const QCommandLineParser& parser)
 
 }  // namespace
 
+std::optional<Strength> StrengthNamed(const QString& name)
+{
+    if (name == QLatin1String("classic"))
+        return Strength::Classic;
+    if (name == QLatin1String("strong"))
+        return Strength::Strong;
+    return std::nullopt;
+}
+
 std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, QString& message, int& exitCode)
 {
     QCommandLineParser parser;
@@ -87,6 +96,10 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
                "n");
     const QCommandLineOption threads =
         Option("threads", "Threads of the computer's search, 1..64. Default: every core of the machine.", "n");
+    const QCommandLineOption strength =
+        Option("strength", "The computer's evaluation: classic (the default, or the one used last) or strong, the "
+                           "evaluation it learned from its own games.",
+               "classic|strong");
     const QCommandLineOption lang =
         Option("lang", "Language of the window: zh_TW (Traditional Chinese) or en (English). Default: from the "
                        "locale (LANGUAGE, LC_ALL, LANG).",
@@ -95,7 +108,8 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         Option("record", "Keep every game of the run in <file>, one GGF record after another, rewritten "
                          "whole after every move.",
                "file");
-    parser.addOptions({headless, verbose, server, client, listen, port, size, depth, time, endgame, threads, lang, record});
+    parser.addOptions(
+        {headless, verbose, server, client, listen, port, size, depth, time, endgame, threads, strength, lang, record});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A game record (GGF) to open."),
                                  QStringLiteral("[file.ggf]"));
 
@@ -144,6 +158,8 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
         return fail(QStringLiteral("--endgame takes a number of empty cells from 0 to 40."));
     if (parser.isSet(threads) && !(options.threads = IntegerIn(parser.value(threads), 1, MaxThreads)))
         return fail(QStringLiteral("--threads takes a number from 1 to 64."));
+    if (parser.isSet(strength) && !(options.strength = StrengthNamed(parser.value(strength))))
+        return fail(QStringLiteral("--strength takes classic or strong."));
     if (parser.isSet(lang) && !(options.language = LanguageNamed(parser.value(lang))))
         return fail(QStringLiteral("--lang takes zh_TW or en."));
     return options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/SearchLimits.h"
 #include "ui/Translations.h"
 
 #include <QHostAddress>
@@ -29,6 +30,7 @@ struct ProgramOptions {
     std::optional<double> secondsPerMove;
     std::optional<int> exactEmpties;
     std::optional<int> threads;
+    std::optional<Strength> strength;
     // The window's language when --lang names one; otherwise the locale's.
     std::optional<Language> language;
     // A game record to open at start.
@@ -36,6 +38,9 @@ struct ProgramOptions {
     // Where --record keeps every game of the run; empty when it is not given.
     QString recordFile;
 };
+
+// The strength named "classic" or "strong", or nothing for any other text.
+std::optional<Strength> StrengthNamed(const QString& name);
 
 // Reads the arguments (the program name first). On bad input, --help or --version it returns
 // nothing and fills `message` with what to print, `exitCode` with the code to end with (0 for

@@ -20,7 +20,11 @@ public:
     // "提示：d3（精確 +6）".
     static QString hint(const QString& cell, const MoveScore& score);
 
+    // Discs with a sign and one decimal: "+3.5", "-0.5", "0.0".
+    static QString discs(double value);
+
 private:
+    static QString number(const MoveScore& score);
     static QString signedNumber(int value);
 };
 

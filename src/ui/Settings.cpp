@@ -83,6 +83,35 @@ void Settings::setExactEmpties(int empties) { settings_->setValue(QStringLiteral
 bool Settings::personPlaysMatch() const { return flag("network/personPlays", false); }
 void Settings::setPersonPlaysMatch(bool on) { settings_->setValue(QStringLiteral("network/personPlays"), on); }
 
+Strength Settings::strength() const
+{
+    return settings_->value(QStringLiteral("computer/strength")).toString() == QLatin1String("strong") ? Strength::Strong
+                                                                                                       : Strength::Classic;
+}
+void Settings::setStrength(Strength strength)
+{
+    settings_->setValue(QStringLiteral("computer/strength"),
+                        strength == Strength::Strong ? QStringLiteral("strong") : QStringLiteral("classic"));
+}
+
+bool Settings::analysis() const { return flag("view/analysis", false); }
+void Settings::setAnalysis(bool on) { settings_->setValue(QStringLiteral("view/analysis"), on); }
+
+bool Settings::showGameGraph() const { return flag("view/gameGraph", false); }
+void Settings::setShowGameGraph(bool on) { settings_->setValue(QStringLiteral("view/gameGraph"), on); }
+
+int Settings::graphDepth() const { return integer("graph/depth", DefaultGraphDepth, 1, MaxDepth); }
+void Settings::setGraphDepth(int depth) { settings_->setValue(QStringLiteral("graph/depth"), depth); }
+
+double Settings::graphSeconds() const { return number("graph/seconds", 0, 0, MaxGraphSeconds); }
+void Settings::setGraphSeconds(double seconds) { settings_->setValue(QStringLiteral("graph/seconds"), seconds); }
+
+double Settings::mistakeThreshold() const
+{
+    return number("graph/mistake", DefaultMistakeThreshold, MinMistakeThreshold, MaxMistakeThreshold);
+}
+void Settings::setMistakeThreshold(double discs) { settings_->setValue(QStringLiteral("graph/mistake"), discs); }
+
 bool Settings::askBeforeDropping() const { return flag("game/askBeforeDropping", true); }
 void Settings::setAskBeforeDropping(bool on) { settings_->setValue(QStringLiteral("game/askBeforeDropping"), on); }
 

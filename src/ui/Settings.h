@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/SearchLimits.h"
+#include "play/GameReview.h"
+
 #include <QPoint>
 #include <QSettings>
 #include <QString>
@@ -23,6 +26,13 @@ public:
     static constexpr double MaxSecondsPerMove = 3600;
     static constexpr int SecondsDecimals = 1;
     static constexpr int MaxExactEmpties = 40;
+    // The game graph judges each position at a depth of 1..20 (6 at first) or for up to a minute,
+    // and calls a move a mistake from half a disc to a whole board's worth lost (4 discs at first).
+    static constexpr int DefaultGraphDepth = GameReview::DefaultDepth;
+    static constexpr double MaxGraphSeconds = 60;
+    static constexpr double DefaultMistakeThreshold = 4;
+    static constexpr double MinMistakeThreshold = 0.5;
+    static constexpr double MaxMistakeThreshold = 64;
 
     // The user's settings in the usual place (QSettings with the application's names).
     Settings();
@@ -52,6 +62,21 @@ public:
     void setSecondsPerMove(double seconds);
     int exactEmpties() const;
     void setExactEmpties(int empties);
+    // The computer's evaluation: the classic one at first.
+    Strength strength() const;
+    void setStrength(Strength strength);
+    // The analysis of every move, off at first; the game graph, hidden at first, with how deep it
+    // judges each position (or for how long) and when it calls a move a mistake.
+    bool analysis() const;
+    void setAnalysis(bool on);
+    bool showGameGraph() const;
+    void setShowGameGraph(bool on);
+    int graphDepth() const;
+    void setGraphDepth(int depth);
+    double graphSeconds() const;
+    void setGraphSeconds(double seconds);
+    double mistakeThreshold() const;
+    void setMistakeThreshold(double discs);
     bool personPlaysMatch() const;
     void setPersonPlaysMatch(bool on);
     // Whether the window asks before a game that is not saved is dropped; yes at first.

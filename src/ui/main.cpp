@@ -77,6 +77,8 @@ void Configure(const ProgramOptions& options, reversi::MainWindow& window)
         window.setExactEmpties(*options.exactEmpties);
     if (options.threads)
         window.setThreads(*options.threads);
+    if (options.strength)
+        window.setStrength(*options.strength);
 }
 
 int RunWindow(const ProgramOptions& options)

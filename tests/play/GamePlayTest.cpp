@@ -1,5 +1,6 @@
 #include "board/BoardText.h"
 #include "board/Rules.h"
+#include "engine/MoveAnalysis.h"
 #include "engine/Search.h"
 #include "play/GamePlay.h"
 #include "PlayRecorder.h"
@@ -278,6 +279,58 @@ TEST_F(GamePlayTest, TheTraceShowsTrialPositionsWhileTheComputerThinks)
     const int score = SearchMove(start, quiet, 3, Black, x, y);
     EXPECT_EQ(play.game().moves(), (std::vector<Move>{{Black, x, y, MoveScore::Searched(score), PlayerKind::Computer}}))
         << "the trace changes no result";
+}
+
+// The analysis judges the person's moves as AnalyzeMoves does at each depth it reaches, with either
+// evaluation.
+TEST_F(GamePlayTest, TheAnalysisGivesEachDepthTheValuesOfAnalyzeMoves)
+{
+    for (const Strength strength : {Strength::Classic, Strength::Strong}) {
+        start("....../....../..BW../..WB../....../......", 6);
+        play.setStrength(strength);
+        std::vector<MoveAnalysis> reports;
+        const auto connection = QObject::connect(&play, &GamePlay::analysisChanged, [&] {
+            if (play.analysis())
+                reports.push_back(*play.analysis());
+        });
+        play.setAnalysis(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.size() >= 3; }));
+        play.setAnalysis(false);
+        QObject::disconnect(connection);
+        EXPECT_FALSE(play.analysis());
+        for (const MoveAnalysis& report : reports) {
+            AnalysisLimits limits;
+            limits.depth = report.depth;
+            limits.strength = strength;
+            SearchObserver quiet;
+            const MoveAnalysis expected = AnalyzeMoves(play.game().board(), Black, limits, quiet);
+            EXPECT_EQ(report.moves, expected.moves) << "depth " << report.depth;
+        }
+    }
+}
+
+TEST_F(GamePlayTest, AMovePlayedEndsTheAnalysisAndNoValueOfTheOldPositionComesAfter)
+{
+    start("....../....../..BW../..WB../....../......", 6, Side::Black, 1);
+    play.setAnalysis(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play.analysis().has_value(); }));
+    bool stale = false;
+    QObject::connect(&play, &GamePlay::analysisChanged, [&] {
+        if (const auto& analysis = play.analysis())
+            for (const MoveValue& move : analysis->moves)
+                stale = stale || !CanPlace(play.game().board(), Colour(play.game().sideToMove()), move.x, move.y);
+    });
+    play.playCell(1, 3);
+    EXPECT_FALSE(play.analysis()) << "gone at once with the move";
+    ASSERT_TRUE(WaitUntilIdle(play));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play.analysis().has_value(); })) << "the person's next move is judged";
+    EXPECT_FALSE(stale);
+    // Nothing is judged while the computer is to move, or once the game is over.
+    start("WWB./WWBW/WWBW/WW.B", 4);
+    play.playCell(3, 0);
+    ASSERT_TRUE(WaitUntilIdle(play));
+    QTest::qWait(50);
+    EXPECT_FALSE(play.analysis());
 }
 
 }  // namespace
