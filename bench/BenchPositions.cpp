@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 
 namespace reversi::bench {
 
@@ -102,6 +103,14 @@ const std::vector<BenchPosition>& BenchPositions()
                "k14 n12 l8 h13 n11 f10 n15 l7 f8 j14 k6 o10 n9 i12 i8 i6 m6 e15 e10 o14"),
     };
     return positions;
+}
+
+const BenchPosition& NamedBenchPosition(const std::string& name)
+{
+    for (const BenchPosition& p : BenchPositions())
+        if (p.name == name)
+            return p;
+    throw std::logic_error("no bench position " + name);
 }
 
 }  // namespace reversi::bench

@@ -18,6 +18,9 @@ struct BenchPosition {
 // The start of 8 x 8, a middle game of 8 x 8 and one of 20 x 20.
 const std::vector<BenchPosition>& BenchPositions();
 
+// The one of BenchPositions() named `name`; throws std::logic_error for a name it lacks.
+const BenchPosition& NamedBenchPosition(const std::string& name);
+
 // `count` middle games of `size`, each `moves` random legal moves from the start position (a side
 // without a move passing), named "<size>x<size>-after-<moves>-<n>". The same every time.
 std::vector<BenchPosition> RandomMiddleGames(int size, int moves, int count);

@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -46,14 +45,6 @@ struct MiddleGames {
 };
 
 constexpr MiddleGames Targets[] = {{8, 20, 9, 10}, {20, 60, 9, 6}};
-
-const BenchPosition& Position(const std::string& name)
-{
-    for (const BenchPosition& p : BenchPositions())
-        if (p.name == name)
-            return p;
-    throw std::logic_error("no bench position " + name);
-}
 
 // What each engine counts as its work: trial stones put down, or trial positions made.
 std::int64_t Nodes(const FullWidthSearch& search) { return search.trialMoves(); }
@@ -124,13 +115,13 @@ void Register(const char* what, const BenchPosition& position, int depth, Run ru
 void RegisterAll()
 {
     for (const BenchCase& c : BothEngines) {
-        Register(ReferenceEngine, Position(c.position), c.depth, Search<FullWidthSearch>, false);
-        Register(FastEngine, Position(c.position), c.depth, Search<AlphaBetaSearch>, false);
+        Register(ReferenceEngine, NamedBenchPosition(c.position), c.depth, Search<FullWidthSearch>, false);
+        Register(FastEngine, NamedBenchPosition(c.position), c.depth, Search<AlphaBetaSearch>, false);
     }
     for (const BenchCase& c : FastEngineOnly)
-        Register(FastEngine, Position(c.position), c.depth, Search<AlphaBetaSearch>, true);
+        Register(FastEngine, NamedBenchPosition(c.position), c.depth, Search<AlphaBetaSearch>, true);
     for (const BenchCase& c : TrialCounts)
-        Register("TrialCounter", Position(c.position), c.depth, CountTrials, true);
+        Register("TrialCounter", NamedBenchPosition(c.position), c.depth, CountTrials, true);
     // The middle games, and the same with letters a partner may send, at the same speed.
     static std::vector<std::vector<BenchPosition>> games;
     games.reserve(2 * std::size(Targets));

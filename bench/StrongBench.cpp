@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
 
 // The strong evaluation's speed on one position, and the strong search's at fixed depths with its
@@ -16,17 +15,9 @@ namespace reversi::bench {
 
 namespace {
 
-const BenchPosition& Position(const std::string& name)
-{
-    for (const BenchPosition& p : BenchPositions())
-        if (p.name == name)
-            return p;
-    throw std::logic_error("no bench position " + name);
-}
-
 void Evaluate8x8(benchmark::State& state)
 {
-    const BenchPosition& p = Position("8x8-midgame");
+    const BenchPosition& p = NamedBenchPosition("8x8-midgame");
     const strong::Evaluator evaluator(strong::BuiltInWeights(), 8);
     const BitGeometry<1> g(8);
     const BitPosition<1> position = BitPosition<1>::FromModel(p.model, p.colour, g);
@@ -36,7 +27,7 @@ void Evaluate8x8(benchmark::State& state)
 
 void Search(benchmark::State& state, const std::string& name, int depth)
 {
-    const BenchPosition& p = Position(name);
+    const BenchPosition& p = NamedBenchPosition(name);
     SearchObserver quiet;
     std::int64_t nodes = 0;
     for (auto _ : state)

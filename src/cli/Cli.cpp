@@ -464,7 +464,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         else if (nboard->parsed())
             RunNBoard(in, out);
         else
-            throw std::invalid_argument("name a command (analyze, count, solve, show, list, review or nboard); see --help");
+            throw std::invalid_argument(
+                "name a command (analyze, count, solve, show, list, review or nboard); see --help");
     } catch (const CLI::CallForHelp&) {
         out << app.help();  // the chosen command's help when one was named
     } catch (const CLI::ParseError& error) {

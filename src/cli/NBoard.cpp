@@ -379,7 +379,8 @@ private:
                 const MoveValue& move = analysis->moves[i];
                 // A side without a legal move has no move to hint.
                 if (!move.isPass())
-                    say("search " + MoveName(move.x, move.y) + ' ' + FormatDiscs(move.discs, move.exact) + " 0 " + depth);
+                    say("search " + MoveName(move.x, move.y) + ' ' + FormatDiscs(move.discs, move.exact) + " 0 " +
+                        depth);
             }
         });
     }

@@ -1,15 +1,23 @@
 #include "engine/MoveAnalysis.h"
 
+#include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "engine/BitPosition.h"
 #include "engine/Evaluate.h"
 #include "engine/ExactSolver.h"
+#include "engine/ObserverPoll.h"
 #include "engine/Search.h"
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongSearch.h"
 #include "engine/TimedSearch.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace reversi {
@@ -44,6 +52,54 @@ struct Value {
     Value operator-() const { return {0.0 - discs, exact}; }
 };
 
+// The stop request that the threads judging one position's moves share: set once the caller's
+// observer asks to stop, or once a thread fails.
+class SharedStop {
+public:
+    void set() { stop_.store(true, std::memory_order_relaxed); }
+    bool requested() const { return stop_.load(std::memory_order_relaxed); }
+
+    // A helper thread's observer: it watches the shared request alone.
+    class Watcher final : public SearchObserver {
+    public:
+        explicit Watcher(SharedStop& stop) : stop_(stop) {}
+        bool stopRequested() override { return stop_.requested(); }
+
+    private:
+        SharedStop& stop_;
+    };
+
+    // The calling thread's observer: the caller's own, whose stop request it passes on.
+    class Caller final : public SearchObserver {
+    public:
+        Caller(SharedStop& stop, SearchObserver& outer) : stop_(stop), outer_(outer) {}
+        void stillSearching() override { outer_.stillSearching(); }
+        bool stopRequested() override
+        {
+            if (outer_.stopRequested())
+                stop_.set();
+            return stop_.requested();
+        }
+
+    private:
+        SharedStop& stop_;
+        SearchObserver& outer_;
+    };
+
+private:
+    std::atomic<bool> stop_ = false;
+};
+
+std::vector<Cell> LegalCells(const BoardModel& model, char colour)
+{
+    std::vector<Cell> cells;
+    for (int x = 0; x < model.BoardSize; ++x)
+        for (int y = 0; y < model.BoardSize; ++y)
+            if (CanPlace(model, colour, x, y))
+                cells.push_back({x, y});
+    return cells;
+}
+
 // A move's value together with the value it is ranked by.
 struct RankedMove {
     MoveValue move;
@@ -68,7 +124,7 @@ public:
     // Every legal move of `colour` at `depth`, or by the solver when `solve`, ranked best first.
     MoveAnalysis analyze(const BoardModel& model, char colour, int depth, bool solve)
     {
-        std::vector<RankedMove> ranked = rank(model, colour, depth, solve);
+        std::vector<RankedMove> ranked = rankShared(model, colour, depth, solve);
         MoveAnalysis analysis{{}, solve ? EmptyCells(model) : depth, solve};
         for (RankedMove& r : ranked)
             analysis.moves.push_back(withDepth(r.move, analysis.depth));
@@ -95,22 +151,90 @@ private:
         return {x, y, std::clamp(value.discs, -cells, cells), value.exact, 0};
     }
 
-    std::vector<RankedMove> rank(const BoardModel& model, char colour, int depth, bool solve)
+    // The moves of `cells` (the pass alone when there are none) with their values, best first,
+    // equal values in the order of `cells`.
+    static std::vector<RankedMove> Ranked(const BoardModel& model, const std::vector<Cell>& cells,
+                                          const std::vector<Value>& values)
     {
         std::vector<RankedMove> ranked;
-        for (int x = 0; x < model.BoardSize; ++x)
-            for (int y = 0; y < model.BoardSize; ++y)
-                if (CanPlace(model, colour, x, y)) {
-                    const Value value = moveValue(model, colour, x, y, depth, solve);
-                    ranked.push_back({shown(x, y, value, model), value});
-                }
-        if (ranked.empty()) {
-            const Value value = moveValue(model, colour, -1, -1, depth, solve);
-            ranked.push_back({shown(-1, -1, value, model), value});
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const Cell cell = cells.empty() ? Cell{-1, -1} : cells[i];
+            ranked.push_back({shown(cell.x, cell.y, values[i], model), values[i]});
         }
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const RankedMove& a, const RankedMove& b) { return a.value.discs > b.value.discs; });
         return ranked;
+    }
+
+    std::vector<RankedMove> rank(const BoardModel& model, char colour, int depth, bool solve)
+    {
+        const std::vector<Cell> cells = LegalCells(model, colour);
+        std::vector<Value> values;
+        for (const Cell& cell : cells)
+            values.push_back(moveValue(model, colour, cell.x, cell.y, depth, solve));
+        if (cells.empty())
+            values.push_back(moveValue(model, colour, -1, -1, depth, solve));
+        return Ranked(model, cells, values);
+    }
+
+    // As rank(), with the moves shared out among the threads of the limits, each judging whole
+    // moves on one thread of its own: many short searches would each pay for starting threads.
+    // Only the calling thread calls the observer; its stop request stops every thread at once.
+    std::vector<RankedMove> rankShared(const BoardModel& model, char colour, int depth, bool solve)
+    {
+        const std::vector<Cell> cells = LegalCells(model, colour);
+        const int threads = static_cast<int>(std::min<std::size_t>(ThreadCount(limits_.threads), cells.size()));
+        if (threads <= 1)
+            return rank(model, colour, depth, solve);
+        AnalysisLimits oneThread = limits_;
+        oneThread.threads = 1;
+        std::vector<Value> values(cells.size());
+        std::atomic<std::size_t> next = 0;
+        SharedStop stop;
+        std::exception_ptr failure;
+        // Guards the failure and the count of helpers still judging.
+        std::mutex guard;
+        const auto judgeShare = [&](SearchObserver& observer) {
+            Analyst analyst(oneThread, observer);
+            try {
+                for (std::size_t i = next++; i < cells.size(); i = next++)
+                    values[i] = analyst.moveValue(model, colour, cells[i].x, cells[i].y, depth, solve);
+            } catch (const AnalysisStopped&) {
+                // Another thread's stop request, or the caller's.
+            } catch (...) {
+                const std::lock_guard lock(guard);
+                failure = std::current_exception();
+                stop.set();
+            }
+        };
+        int helping = threads - 1;
+        std::condition_variable helped;
+        {
+            std::vector<std::jthread> helpers;
+            for (int i = 1; i < threads; ++i)
+                helpers.emplace_back([&] {
+                    SharedStop::Watcher watcher(stop);
+                    judgeShare(watcher);
+                    const std::lock_guard lock(guard);
+                    --helping;
+                    helped.notify_one();
+                });
+            SharedStop::Caller caller(stop, observer_);
+            judgeShare(caller);
+            // Keeps the caller's observer in touch until the helpers are done.
+            std::unique_lock lock(guard);
+            while (!helped.wait_for(lock, ObserverPoll::Interval, [&] { return helping == 0; })) {
+                lock.unlock();
+                caller.stillSearching();
+                caller.stopRequested();
+                lock.lock();
+            }
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        if (stop.requested())
+            throw AnalysisStopped{};
+        return Ranked(model, cells, values);
     }
 
     // A move's value: the negated value of the position after it for the opponent, one ply
@@ -259,32 +383,46 @@ MoveValue ValuePosition(const BoardModel& model, char colour, const AnalysisLimi
 
 double BlackView(double discs, char mover) { return mover == White ? 0.0 - discs : discs; }
 
+AnalysisLimits LimitsOf(const ComputerSettings& settings)
+{
+    return {settings.depth, settings.secondsPerMove, settings.threads, settings.strength, settings.exactEmpties};
+}
+
+std::optional<MoveReview> ReviewMove(const Game& game, std::size_t index, const AnalysisLimits& limits,
+                                     SearchObserver& observer)
+{
+    const Move& move = game.moves().at(index);
+    const BoardModel& position = game.positionAfter(static_cast<int>(index));
+    const MoveAnalysis analysis = AnalyzeMoves(position, move.colour, limits, observer);
+    if (analysis.empty() || observer.stopRequested())
+        return std::nullopt;
+    MoveReview review{static_cast<int>(index) + 1, move.colour, analysis.best(), {}, analysis.depth, analysis.solved};
+    if (const MoveValue* played = analysis.find(move.x, move.y)) {
+        review.played = *played;
+        return review;
+    }
+    // A pass of a side that could move, or a partner's move the rules do not know.
+    QuietObserver quiet(observer);
+    try {
+        review.played =
+            Analyst(limits, quiet).judgeMove(position, move.colour, move.x, move.y, analysis.depth, analysis.solved);
+    } catch (const AnalysisStopped&) {
+        return std::nullopt;
+    }
+    return review;
+}
+
 std::vector<MoveReview> ReviewGame(const Game& game, const AnalysisLimits& limits, SearchObserver& observer,
                                    const std::function<void(const MoveReview&)>& report)
 {
     std::vector<MoveReview> reviews;
     for (std::size_t i = 0; i < game.moves().size(); ++i) {
-        const Move& move = game.moves()[i];
-        const BoardModel& position = game.positionAfter(static_cast<int>(i));
-        const MoveAnalysis analysis = AnalyzeMoves(position, move.colour, limits, observer);
-        if (analysis.empty() || observer.stopRequested())
+        const std::optional<MoveReview> review = ReviewMove(game, i, limits, observer);
+        if (!review)
             break;
-        MoveReview review{static_cast<int>(i) + 1, move.colour, analysis.best(), {}, analysis.depth, analysis.solved};
-        if (const MoveValue* played = analysis.find(move.x, move.y)) {
-            review.played = *played;
-        } else {
-            // A pass of a side that could move, or a partner's move the rules do not know.
-            QuietObserver quiet(observer);
-            try {
-                review.played = Analyst(limits, quiet).judgeMove(position, move.colour, move.x, move.y,
-                                                                 analysis.depth, analysis.solved);
-            } catch (const AnalysisStopped&) {
-                break;
-            }
-        }
-        reviews.push_back(review);
+        reviews.push_back(*review);
         if (report)
-            report(review);
+            report(*review);
     }
     return reviews;
 }

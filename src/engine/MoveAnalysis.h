@@ -2,10 +2,12 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "engine/ComputerChoice.h"
 #include "engine/SearchLimits.h"
 #include "engine/SearchObserver.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace reversi {
@@ -17,8 +19,9 @@ struct AnalysisLimits {
     // Above 0: deepen from depth 1 until this many seconds are up, and keep the deepest depth
     // completed (depth 1 always completes).
     double seconds = 0;
-    // Threads of the classic search and of the solver; 0: every core. The strong search runs on
-    // the calling thread alone.
+    // How many threads judge the moves at once, each move on one thread of its own (a position
+    // with one legal move gives the searches of its position all of them); 0: every core. The
+    // values are the same on any number of threads.
     int threads = 0;
     Strength strength = Strength::Classic;
     // From this many empty cells on (1 and more), every value is the exact solver's; 0: never.
@@ -80,12 +83,13 @@ using AnalysisReport = std::function<void(const MoveAnalysis&)>;
 //
 // Only the calling thread calls the observer; it is asked to stop, and kept in touch, as a search
 // is. When it asked to stop, the result means nothing. A board with other letters than stones is
-// searched with the classic evaluation, and never solved.
+// searched with the classic evaluation, and never solved. Throws strong::WeightsError as the
+// strong search does.
 MoveAnalysis AnalyzeMoves(const BoardModel& model, char colour, const AnalysisLimits& limits, SearchObserver& observer);
 
 // As AnalyzeMoves, deepening step by step: depth 1, 2, ... up to the depth of `limits` or until its
-// time is up, calling `report` with each depth completed (and once more with the exact values where
-// the position is to be solved). Returns the last analysis reported; the same values as
+// time is up, calling `report` on the calling thread with each depth completed (and once more with
+// the exact values where the position is to be solved). Returns the last analysis reported; the same values as
 // AnalyzeMoves with the depth that last one reached. A stop request from the observer ends it at
 // once with the analysis completed before it (none: no moves).
 MoveAnalysis DeepenMoveAnalysis(const BoardModel& model, char colour, const AnalysisLimits& limits,
@@ -97,6 +101,10 @@ MoveValue ValuePosition(const BoardModel& model, char colour, const AnalysisLimi
 
 // A value from the mover's view as Black sees it.
 double BlackView(double discs, char mover);
+
+// The limits that judge moves as the computer of `settings` would: its depth or time per move, its
+// threads, its strength and its perfect endgame.
+AnalysisLimits LimitsOf(const ComputerSettings& settings);
 
 // One move of a game, judged: the best move of its position and the move played, with their
 // values from the mover's view.
@@ -111,12 +119,19 @@ struct MoveReview {
 
     // How many discs the move played gave away against the best one: 0 for a best move.
     double loss() const { return best.discs - played.discs; }
+    // The value of the move played from Black's view: the score after it on the game's course.
+    double blackScore() const { return BlackView(played.discs, colour); }
 };
 
-// Every move of the game judged in turn, from its first move to its last (past the game's current
-// point too), each position analysed as AnalyzeMoves does; `report`, when given, is called with each
-// move as it is judged. A pass of a side that had a legal move is valued as a forced one.
-// Stops at once when the observer asks, with the moves judged before.
+// The move `index` (from 0, below the count of the game's moves) judged: the best move of its
+// position and the move played, each position analysed as AnalyzeMoves does. A pass of a side that
+// had a legal move is valued as a forced one. Nothing when the observer asked to stop.
+std::optional<MoveReview> ReviewMove(const Game& game, std::size_t index, const AnalysisLimits& limits,
+                                     SearchObserver& observer);
+
+// Every move of the game judged in turn by ReviewMove, from its first move to its last (past the
+// game's current point too); `report`, when given, is called with each move as it is judged. Stops
+// at once when the observer asks, with the moves judged before.
 std::vector<MoveReview> ReviewGame(const Game& game, const AnalysisLimits& limits, SearchObserver& observer,
                                    const std::function<void(const MoveReview&)>& report = {});
 

@@ -347,6 +347,19 @@ TEST(MoveAnalysisTest, ThinkingByTimeKeepsTheDeepestDepthCompleted)
         ASSERT_GE(once.depth, 1);
         EXPECT_EQ(once.moves, Analyze(model, Black, Limits(once.depth, strength)).moves);
     }
+
+    // A position to be solved is solved within the time (a minute, for a solve of milliseconds),
+    // after its first depth.
+    const BoardModel endgame = RandomGame(6, 3, 26);
+    AnalysisLimits limits = Limits(0, Strength::Classic, EmptyCells(endgame));
+    limits.seconds = 60;
+    std::vector<bool> solved;
+    SearchObserver quiet;
+    const MoveAnalysis timed = DeepenMoveAnalysis(endgame, Black, limits, quiet, [&](const MoveAnalysis& analysis) {
+        solved.push_back(analysis.solved);
+    });
+    EXPECT_EQ(solved, (std::vector<bool>{false, true}));
+    EXPECT_EQ(timed.moves, Analyze(endgame, Black, Limits(1, Strength::Classic, EmptyCells(endgame))).moves);
 }
 
 TEST(MoveAnalysisTest, AStopRequestEndsTheAnalysisAtOnceWithWhatWasCompleted)
@@ -372,6 +385,32 @@ TEST(MoveAnalysisTest, AStopRequestEndsTheAnalysisAtOnceWithWhatWasCompleted)
         EXPECT_EQ(depths, (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(kept.moves, Analyze(model, Black, Limits(3, strength)).moves);
     }
+
+    // Asked to stop in the middle of a depth that would take hours, on one thread or several.
+    for (const int threads : {1, 4}) {
+        testing::RecordingObserver observer;
+        observer.onStillSearching = [&] { observer.stop = observer.stillSearchingCalls >= 3; };
+        AnalysisLimits deep = Limits(20);
+        deep.threads = threads;
+        EXPECT_TRUE(AnalyzeMoves(model, Black, deep, observer).empty());
+    }
+}
+
+TEST(MoveAnalysisTest, MovesSharedOutAmongThreadsGetTheValuesOfOneThread)
+{
+    std::vector<Position> positions = Midgames();
+    const std::vector<Position> endgames = Endgames();
+    positions.insert(positions.end(), endgames.begin(), endgames.begin() + 4);
+    for (const Position& p : positions)
+        for (const Strength strength : {Strength::Classic, Strength::Strong}) {
+            const int exact = EmptyCells(p.model) <= 9 ? 9 : 0;
+            const MoveAnalysis alone = Analyze(p.model, p.colour, Limits(3, strength, exact));
+            for (const int threads : {2, 5}) {
+                AnalysisLimits shared = Limits(3, strength, exact);
+                shared.threads = threads;
+                EXPECT_EQ(Analyze(p.model, p.colour, shared).moves, alone.moves) << FormatBoardText(p.model);
+            }
+        }
 }
 
 TEST(MoveAnalysisTest, AReviewJudgesEveryMoveAgainstTheBestOfItsPosition)
@@ -416,10 +455,16 @@ TEST(MoveAnalysisTest, AReviewJudgesEveryMoveAgainstTheBestOfItsPosition)
                         EXPECT_DOUBLE_EQ(review.played.discs, BlackView(reply.discs, move.colour));
                     }
                     EXPECT_DOUBLE_EQ(review.loss(), review.best.discs - review.played.discs);
+                    EXPECT_DOUBLE_EQ(review.blackScore(),
+                                     move.colour == White ? -review.played.discs : review.played.discs);
                     if (review.played == review.best)
                         EXPECT_EQ(review.loss(), 0.0);
                     (review.loss() == 0 ? best : worse)++;
                 }
+                const std::optional<MoveReview> one = ReviewMove(g, reviews.size() / 2, Limits(2, strength), quiet);
+                ASSERT_TRUE(one);
+                EXPECT_EQ(one->played, reviews[reviews.size() / 2].played);
+                EXPECT_EQ(one->best, reviews[reviews.size() / 2].best);
                 EXPECT_GT(best, 0);
                 // Random moves lose discs by the classic count (the strong weights may judge every
                 // move of the middle game alike until training has filled them in).
