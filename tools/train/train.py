@@ -293,9 +293,16 @@ def train_size(run, size):
             open(marker("cuts"), "w").close()
 
 
+def complete(run, size):
+    return os.path.exists(os.path.join(run.work, str(size), "cuts.done"))
+
+
 def install(run, sizes):
+    """Copies the sets of the sizes whose every step is done, and the size-independent one: a size
+    trained only near the end would play worse than the size-independent set."""
     target = os.path.join(ROOT, "data", "strong-weights.bin")
-    shutil.copyfile(run.weights, target)
+    sizes = [size for size in sizes if complete(run, size)]
+    run.tool_run("pack", "--base", run.weights, "--keep", 0, *sizes, "--out", target)
     lines = ["The strong evaluation's weights (strong-weights.bin), made by tools/train/train.py.\n",
              f"Command: tools/train/train.py --sizes {','.join(map(str, sizes))} (repeated until every step was done)\n",
              f"Made: {datetime.date.today().isoformat()}, {os.path.getsize(target)} bytes.\n"]
