@@ -108,20 +108,20 @@ int PlayGame(int size, const Opening& opening, const Setting& black, const Setti
 {
     Game game(StartOf(size), Side::Black);
     for (const auto& [x, y] : opening.moves)
-        game.play(Move{Colour(game.sideToMove()), x, y, std::nullopt, Player::Computer});
+        game.play(Move{Colour(game.sideToMove()), x, y, std::nullopt, PlayerKind::Computer});
     SearchObserver quiet;
     int passes = 0;
     while (passes < 2) {
         const char colour = Colour(game.sideToMove());
         if (!HasLegalMove(game.board(), colour)) {
-            game.play(Move::Pass(colour, Player::Computer));
+            game.play(Move::Pass(colour, PlayerKind::Computer));
             ++passes;
             continue;
         }
         passes = 0;
         const ComputerSettings& settings = (colour == Black ? black : white).computer;
         const ComputerChoice choice = ChooseComputerMove(game.board(), quiet, colour, settings);
-        game.play(Move{colour, choice.x, choice.y, choice.score, Player::Computer});
+        game.play(Move{colour, choice.x, choice.y, choice.score, PlayerKind::Computer});
     }
     const StoneCount count = CountStones(game.board());
     const int lead = count.black - count.white;

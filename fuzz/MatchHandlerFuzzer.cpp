@@ -1,15 +1,14 @@
 #include "FuzzCheck.h"
 #include "board/Board.h"
 #include "board/Game.h"
-#include "net/MatchHandler.h"
 #include "net/MatchMessages.h"
-#include "support/FakeMatchHost.h"
+#include "play/MatchHandler.h"
+#include "support/FakeMatchPlay.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 // The server's or the client's handling of any received bytes, read after read, on a board of
 // any size 4..20 whose store holds a sentinel outside the square in play. After every read:
@@ -19,14 +18,13 @@
 //
 // Input: byte 0 chooses the size (4 + byte % 17); byte 1 the role (bit 0: client), the search
 // depth (bit 1: 1, else 0) and the side selector (bit 2: "白"). Then the reads, each a length
-// byte and that many bytes: the low 6 bits count the bytes; bit 6 makes the read arrive while the
-// next one is being handled, through the events that handling lets run.
+// byte and that many bytes: the low 6 bits count the bytes.
 
 namespace {
 
 using namespace reversi;
 using reversi::fuzz::Require;
-using reversi::testing::FakeMatchHost;
+using reversi::testing::FakeMatchPlay;
 using reversi::testing::RecordingConnection;
 
 constexpr char Sentinel = '#';
@@ -45,25 +43,16 @@ BoardModel StartWithSentinels(int size)
 class Copy {
 public:
     Copy(int size, std::uint8_t setup)
-        : client_((setup & 1) != 0),
-          game_(StartWithSentinels(size), (setup & 4) != 0 ? Side::White : Side::Black)
+        : client_((setup & 1) != 0), play_(Game(StartWithSentinels(size), (setup & 4) != 0 ? Side::White : Side::Black))
     {
-        host_.sizeBox = size;
-        host_.depth = (setup >> 1) & 1;
-        host_.onPendingEvents = [this] { deliverNested(); };
-    }
-
-    void arriveDuringNextRead(std::string_view bytes)
-    {
-        allowLetter(bytes);
-        nested_ = bytes;
+        play_.depth = (setup >> 1) & 1;
     }
 
     void read(std::string_view bytes)
     {
         allowLetter(bytes);
-        const Board before = game_.board().board;
-        const std::size_t sentBefore = socket_.sent.size();
+        const Board before = play_.game().board().board;
+        const std::size_t sentBefore = socket_->sent.size();
         bool failed = false;
         try {
             deliver(bytes);
@@ -76,11 +65,11 @@ public:
         const std::string_view keyword = Keyword(bytes);
         const bool named = keyword == MoveKeyword || (client_ && keyword == InitKeyword);
         if (failed || !named)
-            Require(game_.board().board == before && socket_.sent.size() == sentBefore,
+            Require(play_.game().board().board == before && socket_->sent.size() == sentBefore,
                     "a read that fails or names nothing leaves the board and sends nothing");
-        Require(socket_.sent.size() <= sentBefore + 1, "one read, one reply at most");
-        if (socket_.sent.size() > sentBefore)
-            checkReply(socket_.sent.back());
+        Require(socket_->sent.size() <= sentBefore + 1, "one read, one reply at most");
+        if (socket_->sent.size() > sentBefore)
+            checkReply(socket_->sent.back());
     }
 
 private:
@@ -92,18 +81,6 @@ private:
             handler_.serverRead(bytes, socket_);
     }
 
-    void deliverNested()
-    {
-        if (!nested_)
-            return;
-        const std::string_view bytes = *std::exchange(nested_, std::nullopt);
-        const Board before = game_.board().board;
-        const std::size_t sentBefore = socket_.sent.size();
-        deliver(bytes);
-        Require(game_.board().board == before && socket_.sent.size() == sentBefore,
-                "a read that comes while another is handled is left alone");
-    }
-
     // A move's letter may go on the board, whatever byte it is.
     void allowLetter(std::string_view bytes)
     {
@@ -113,7 +90,7 @@ private:
 
     void checkStore(const Board& before) const
     {
-        const BoardModel& model = game_.board();
+        const BoardModel& model = play_.game().board();
         Require(model.BoardSize >= MinBoardSize && model.BoardSize <= MaxBoardSize, "the size stays in 4..20");
         Require(model.CellCount == model.BoardSize * model.BoardSize, "the cell count is the size squared");
         BoardModel steps;
@@ -137,17 +114,15 @@ private:
         Require(letter == Black || letter == White, "a reply carries a colour");
         const int x = ConvertNumber(CutField(reply, MoveXField));
         const int y = ConvertNumber(CutField(reply, MoveYField));
-        Require(game_.board().inPlay(x, y) && game_.board().board.at(x, y) == letter,
+        Require(play_.game().board().inPlay(x, y) && play_.game().board().board.at(x, y) == letter,
                 "a reply names its stone on the board");
     }
 
     const bool client_;
-    Game game_;
-    FakeMatchHost host_{game_};
-    MatchHandler handler_{game_, host_};
-    RecordingConnection socket_;
+    FakeMatchPlay play_;
+    MatchHandler handler_{play_};
+    std::shared_ptr<RecordingConnection> socket_ = std::make_shared<RecordingConnection>();
     std::string letters_{Empty, Black, White};
-    std::optional<std::string_view> nested_;
 };
 
 }  // namespace
@@ -162,10 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto header = static_cast<std::uint8_t>(rest.front());
         const std::string_view bytes = rest.substr(1, header & 0x3F);
         rest.remove_prefix(1 + bytes.size());
-        if ((header & 0x40) != 0)
-            copy.arriveDuringNextRead(bytes);
-        else
-            copy.read(bytes);
+        copy.read(bytes);
     }
     return 0;
 }

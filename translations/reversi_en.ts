@@ -2,10 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_TW">
 <context>
+    <name>GameDialogs</name>
+    <message>
+        <source>思考時間</source>
+        <translation>Time per move</translation>
+    </message>
+    <message>
+        <source>電腦每一步思考的秒數（0：依搜尋深度）：</source>
+        <translation>Seconds the computer thinks per move (0: the depth decides):</translation>
+    </message>
+    <message>
+        <source>完美終盤</source>
+        <translation>Perfect endgame</translation>
+    </message>
+    <message>
+        <source>剩下幾個空格時電腦改以精確計算下完（0：不使用）：</source>
+        <translation>Empty cells from which the computer plays a perfect endgame (0: never):</translation>
+    </message>
+    <message>
+        <source>關於黑白棋</source>
+        <translation>About Reversi</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;黑白棋 %1&lt;/h3&gt;&lt;p&gt;在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。&lt;/p&gt;&lt;p&gt;&lt;b&gt;規則：&lt;/b&gt;黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，子多的一方獲勝。&lt;/p&gt;&lt;p&gt;以 MIT 授權條款發行。&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent&apos;s stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenus</name>
+    <message>
+        <source>遊戲(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>新局(&amp;N)</source>
+        <translation>&amp;New board</translation>
+    </message>
+    <message>
+        <source>開啟棋譜(&amp;O)…</source>
+        <translation>&amp;Open game…</translation>
+    </message>
+    <message>
+        <source>儲存棋譜(&amp;S)</source>
+        <translation>&amp;Save game</translation>
+    </message>
+    <message>
+        <source>另存棋譜(&amp;A)…</source>
+        <translation>Save game &amp;as…</translation>
+    </message>
+    <message>
+        <source>悔棋(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重下(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>提示(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>思考時間(&amp;T)…</source>
+        <translation>&amp;Time per move…</translation>
+    </message>
+    <message>
+        <source>完美終盤(&amp;E)…</source>
+        <translation>Perfect &amp;endgame…</translation>
+    </message>
+    <message>
+        <source>由我下網路對戰(&amp;I)</source>
+        <translation>&amp;I play the network match</translation>
+    </message>
+    <message>
+        <source>結束(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>編輯(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>複製棋譜(&amp;C)</source>
+        <translation>&amp;Copy game</translation>
+    </message>
+    <message>
+        <source>貼上棋譜(&amp;P)</source>
+        <translation>&amp;Paste game</translation>
+    </message>
+    <message>
+        <source>檢視(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>顯示合法棋步(&amp;L)</source>
+        <translation>Show &amp;legal moves</translation>
+    </message>
+    <message>
+        <source>標示最後一手(&amp;M)</source>
+        <translation>&amp;Mark the last move</translation>
+    </message>
+    <message>
+        <source>棋譜(&amp;R)</source>
+        <translation>M&amp;ove list</translation>
+    </message>
+    <message>
+        <source>說明(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>關於黑白棋(&amp;A)</source>
+        <translation>&amp;About Reversi</translation>
+    </message>
+    <message>
+        <source>檔案中的其他棋局(&amp;F)…</source>
+        <translation>Other game of the &amp;file…</translation>
+    </message>
+    <message>
+        <source>放棄未存的棋局前先問我(&amp;K)</source>
+        <translation>As&amp;k before dropping an unsaved game</translation>
+    </message>
+</context>
+<context>
+    <name>MatchErrorText</name>
+    <message>
+        <source>對方傳來的棋步 (%1, %2) 不在 %3 x %3 的棋盤上，已略過。請兩邊重新開始對戰。</source>
+        <translation>The partner&apos;s move (%1, %2) lies off the %3 x %3 board and was skipped. Please start the match anew on both sides.</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>黑白棋</source>
         <translation>Reversi</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNames</name>
+    <message>
+        <source>玩家</source>
+        <translation>player</translation>
+    </message>
+    <message>
+        <source>電腦，每步 %1 秒</source>
+        <translation>computer, %1 s per move</translation>
+    </message>
+    <message>
+        <source>電腦，深度 %1</source>
+        <translation>computer, depth %1</translation>
+    </message>
+    <message>
+        <source>，完美終盤 %1 空格</source>
+        <translation>, perfect endgame from %1 empty cells</translation>
     </message>
 </context>
 <context>
@@ -124,6 +272,96 @@
         <source>無法把棋局記錄到 %1：%2</source>
         <translation>Cannot record the game in %1: %2</translation>
     </message>
+    <message>
+        <source>無法開啟棋譜：%1</source>
+        <translation>Cannot open the game: %1</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::ControlColumn</name>
+    <message>
+        <source>遊戲格數</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>產生空白盤面</source>
+        <translation>New board</translation>
+    </message>
+    <message>
+        <source>走方</source>
+        <translation>To move</translation>
+    </message>
+    <message>
+        <source>思考層數</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>讓電腦下子</source>
+        <translation>Computer moves</translation>
+    </message>
+    <message>
+        <source>評估</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>追蹤</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASS</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::GameFileCommands</name>
+    <message>
+        <source>無法開啟棋譜：%1</source>
+        <translation>Cannot open the game: %1</translation>
+    </message>
+    <message>
+        <source>GGF 棋譜 (*.ggf);;所有檔案 (*)</source>
+        <translation>GGF games (*.ggf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>棋局.ggf</source>
+        <translation>game.ggf</translation>
+    </message>
+    <message>
+        <source>GGF 棋譜 (*.ggf)</source>
+        <translation>GGF games (*.ggf)</translation>
+    </message>
+    <message>
+        <source>無法把棋譜存到 %1：%2</source>
+        <translation>Cannot save the game to %1: %2</translation>
+    </message>
+    <message>
+        <source>無法複製棋譜：%1</source>
+        <translation>Cannot copy the game: %1</translation>
+    </message>
+    <message>
+        <source>無法貼上棋譜：%1</source>
+        <translation>Cannot paste the game: %1</translation>
+    </message>
+    <message>
+        <source>選擇棋局</source>
+        <translation>Choose a game</translation>
+    </message>
+    <message>
+        <source>%1 裡的棋局：</source>
+        <translation>The games in %1:</translation>
+    </message>
+    <message>
+        <source>？</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>未下完</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>%1. 黑 %2，白 %3，%4（%5 x %5，%6 手）</source>
+        <translation>%1. Black %2, White %3, %4 (%5 x %5, %6 moves)</translation>
+    </message>
 </context>
 <context>
     <name>reversi::GameStatusBar</name>
@@ -187,184 +425,20 @@
         <source>請等對方下子</source>
         <translation>Please wait for the partner&apos;s move</translation>
     </message>
+    <message>
+        <source>雙方都不能下，這一局結束：%1</source>
+        <translation>Neither side can move: the game is over. %1</translation>
+    </message>
+    <message>
+        <source>%1沒有可下的位置：請按 PASS。</source>
+        <translation>%1 has no legal move: press PASS.</translation>
+    </message>
 </context>
 <context>
     <name>reversi::MainWindow</name>
     <message>
-        <source>黑白棋</source>
-        <translation>Reversi</translation>
-    </message>
-    <message>
-        <source>遊戲格數</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <source>產生空白盤面</source>
-        <translation>New board</translation>
-    </message>
-    <message>
-        <source>走方</source>
-        <translation>To move</translation>
-    </message>
-    <message>
-        <source>思考層數</source>
-        <translation>Depth</translation>
-    </message>
-    <message>
-        <source>讓電腦下子</source>
-        <translation>Computer moves</translation>
-    </message>
-    <message>
-        <source>評估</source>
-        <translation>Evaluation</translation>
-    </message>
-    <message>
-        <source>追蹤</source>
-        <translation>Trace</translation>
-    </message>
-    <message>
-        <source>PASS</source>
-        <translation>PASS</translation>
-    </message>
-    <message>
-        <source>電腦對戰(Server)</source>
-        <translation>Computer match (Server)</translation>
-    </message>
-    <message>
-        <source>對方主機IP</source>
-        <translation>Partner&apos;s IP</translation>
-    </message>
-    <message>
-        <source>電腦對戰(Client)</source>
-        <translation>Computer match (Client)</translation>
-    </message>
-    <message>
         <source>無法下這裡</source>
         <translation>You cannot play there.</translation>
-    </message>
-    <message>
-        <source>電腦對戰(Server)準備好了</source>
-        <translation>Computer match (Server) ready</translation>
-    </message>
-    <message>
-        <source>對方傳來的棋步 (%1, %2) 不在 %3 x %3 的棋盤上，已略過。請兩邊重新開始對戰。</source>
-        <translation>The partner&apos;s move (%1, %2) lies off the %3 x %3 board and was skipped. Please start the match anew on both sides.</translation>
-    </message>
-    <message>
-        <source>白</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <source>黑</source>
-        <translation>Black</translation>
-    </message>
-    <message>
-        <source>電腦思考 %1%</source>
-        <translation>Thinking %1%</translation>
-    </message>
-    <message>
-        <source>黑勝</source>
-        <translation>Black wins</translation>
-    </message>
-    <message>
-        <source>白勝</source>
-        <translation>White wins</translation>
-    </message>
-    <message>
-        <source>平手</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>%1下</source>
-        <translation>%1 to move</translation>
-    </message>
-    <message>
-        <source>Client連上</source>
-        <translation>Client connected</translation>
-    </message>
-    <message>
-        <source>連上Server</source>
-        <translation>Connected to the server</translation>
-    </message>
-    <message>
-        <source>遊戲(&amp;G)</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>新局(&amp;N)</source>
-        <translation>&amp;New board</translation>
-    </message>
-    <message>
-        <source>悔棋(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>重下(&amp;R)</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>提示(&amp;H)</source>
-        <translation>&amp;Hint</translation>
-    </message>
-    <message>
-        <source>結束(&amp;Q)</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>檢視(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>顯示合法棋步(&amp;L)</source>
-        <translation>Show &amp;legal moves</translation>
-    </message>
-    <message>
-        <source>標示最後一手(&amp;M)</source>
-        <translation>&amp;Mark the last move</translation>
-    </message>
-    <message>
-        <source>說明(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>關於黑白棋(&amp;A)</source>
-        <translation>&amp;About Reversi</translation>
-    </message>
-    <message>
-        <source>關於黑白棋</source>
-        <translation>About Reversi</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;黑白棋 %1&lt;/h3&gt;&lt;p&gt;在 4 到 20 格見方的棋盤上與電腦對弈，或讓兩台電腦透過網路對戰。&lt;/p&gt;&lt;p&gt;&lt;b&gt;規則：&lt;/b&gt;黑白雙方輪流下子。新下的子要和己方的另一子夾住對方一子以上（橫、直、斜皆可），被夾住的子全部翻成己方的顏色。沒有可下的位置時必須 PASS。雙方都不能下時棋局結束，子多的一方獲勝。&lt;/p&gt;&lt;p&gt;以 MIT 授權條款發行。&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Reversi %1&lt;/h3&gt;&lt;p&gt;Play Reversi on a board of 4 to 20 cells a side against the computer, or let two computers play each other over the network.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rules:&lt;/b&gt; Black and White take turns. A new stone must enclose one or more of the opponent&apos;s stones between itself and another stone of its colour, along a row, a column or a diagonal; every enclosed stone turns to its colour. A side that cannot move must pass. When neither side can move the game ends, and the side with more stones wins.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>開啟棋譜(&amp;O)…</source>
-        <translation>&amp;Open game…</translation>
-    </message>
-    <message>
-        <source>儲存棋譜(&amp;S)</source>
-        <translation>&amp;Save game</translation>
-    </message>
-    <message>
-        <source>另存棋譜(&amp;A)…</source>
-        <translation>Save game &amp;as…</translation>
-    </message>
-    <message>
-        <source>編輯(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>複製棋譜(&amp;C)</source>
-        <translation>&amp;Copy game</translation>
-    </message>
-    <message>
-        <source>貼上棋譜(&amp;P)</source>
-        <translation>&amp;Paste game</translation>
-    </message>
-    <message>
-        <source>棋譜(&amp;R)</source>
-        <translation>Move &amp;list</translation>
     </message>
     <message numerus="yes">
         <source>從這個局面下棋，會刪掉後面的 %n 手棋。要繼續嗎？</source>
@@ -374,88 +448,20 @@
         </translation>
     </message>
     <message>
-        <source>無法開啟棋譜：%1</source>
-        <translation>Cannot open the game: %1</translation>
+        <source>設定無法存到 %1：這次的設定在結束後不會留下。</source>
+        <translation>The settings cannot be saved to %1: what is set now is lost when the program ends.</translation>
     </message>
     <message>
-        <source>GGF 棋譜 (*.ggf);;所有檔案 (*)</source>
-        <translation>GGF games (*.ggf);;All files (*)</translation>
+        <source>這個檔案有 %1 局棋，已開啟第 1 局；「遊戲 → 檔案中的其他棋局」可以換一局。</source>
+        <translation>The file holds %1 games; the first is open. Game → Other game of the file opens another.</translation>
     </message>
     <message>
-        <source>棋局.ggf</source>
-        <translation>game.ggf</translation>
+        <source>這一局還沒有存檔。要放棄它嗎？</source>
+        <translation>This game is not saved. Drop it?</translation>
     </message>
     <message>
-        <source>GGF 棋譜 (*.ggf)</source>
-        <translation>GGF games (*.ggf)</translation>
-    </message>
-    <message>
-        <source>無法把棋譜存到 %1：%2</source>
-        <translation>Cannot save the game to %1: %2</translation>
-    </message>
-    <message>
-        <source>玩家</source>
-        <translation>player</translation>
-    </message>
-    <message>
-        <source>電腦，深度 %1</source>
-        <translation>computer, depth %1</translation>
-    </message>
-    <message>
-        <source>無法複製棋譜：%1</source>
-        <translation>Cannot copy the game: %1</translation>
-    </message>
-    <message>
-        <source>無法貼上棋譜：%1</source>
-        <translation>Cannot paste the game: %1</translation>
-    </message>
-    <message>
-        <source>由我下網路對戰(&amp;I)</source>
-        <translation>&amp;I play the network match</translation>
-    </message>
-    <message>
-        <source>你沒有可下的棋步：PASS 無法傳給對方，這場對戰不能再下去了。</source>
-        <translation>You have no legal move: a pass cannot be sent to the partner, so the match cannot go on.</translation>
-    </message>
-    <message>
-        <source>輪到你下</source>
-        <translation>Your move</translation>
-    </message>
-    <message>
-        <source>思考時間(&amp;T)…</source>
-        <translation>&amp;Time per move…</translation>
-    </message>
-    <message>
-        <source>完美終盤(&amp;E)…</source>
-        <translation>Perfect &amp;endgame…</translation>
-    </message>
-    <message>
-        <source>電腦，每步 %1 秒</source>
-        <translation>computer, %1 s per move</translation>
-    </message>
-    <message>
-        <source>，完美終盤 %1 空格</source>
-        <translation>, perfect endgame from %1 empty cells</translation>
-    </message>
-    <message>
-        <source>思考時間</source>
-        <translation>Time per move</translation>
-    </message>
-    <message>
-        <source>電腦每一步思考的秒數（0：依搜尋深度）：</source>
-        <translation>Seconds the computer thinks per move (0: the depth decides):</translation>
-    </message>
-    <message>
-        <source>完美終盤</source>
-        <translation>Perfect endgame</translation>
-    </message>
-    <message>
-        <source>剩下幾個空格時電腦改以精確計算下完（0：不使用）：</source>
-        <translation>Empty cells from which the computer plays a perfect endgame (0: never):</translation>
-    </message>
-    <message>
-        <source>電腦思考 %1%（深度 %2）</source>
-        <translation>Thinking %1% (depth %2)</translation>
+        <source>這一局還沒有存檔。要結束並放棄它嗎？</source>
+        <translation>This game is not saved. Quit and drop it?</translation>
     </message>
 </context>
 <context>
@@ -483,6 +489,80 @@
     <message>
         <source>%1. %2 %3</source>
         <translation>%1. %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::NetworkControls</name>
+    <message>
+        <source>電腦對戰(Server)</source>
+        <translation>Computer match (Server)</translation>
+    </message>
+    <message>
+        <source>對方主機IP</source>
+        <translation>Partner&apos;s IP</translation>
+    </message>
+    <message>
+        <source>電腦對戰(Client)</source>
+        <translation>Computer match (Client)</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::StatusCaption</name>
+    <message>
+        <source>黑白棋</source>
+        <translation>Reversi</translation>
+    </message>
+    <message>
+        <source>%1下</source>
+        <translation>%1 to move</translation>
+    </message>
+    <message>
+        <source>輪到你下</source>
+        <translation>Your move</translation>
+    </message>
+    <message>
+        <source>你沒有可下的棋步：PASS 無法傳給對方，這場對戰不能再下去了。</source>
+        <translation>You have no legal move: a pass cannot be sent to the partner, so the match cannot go on.</translation>
+    </message>
+    <message>
+        <source>電腦對戰(Server)準備好了</source>
+        <translation>Computer match (Server) ready</translation>
+    </message>
+    <message>
+        <source>Client連上</source>
+        <translation>Client connected</translation>
+    </message>
+    <message>
+        <source>連上Server</source>
+        <translation>Connected to the server</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>電腦思考 %1%（深度 %2）</source>
+        <translation>Thinking %1% (depth %2)</translation>
+    </message>
+    <message>
+        <source>電腦思考 %1%</source>
+        <translation>Thinking %1%</translation>
+    </message>
+    <message>
+        <source>黑勝</source>
+        <translation>Black wins</translation>
+    </message>
+    <message>
+        <source>白勝</source>
+        <translation>White wins</translation>
+    </message>
+    <message>
+        <source>平手</source>
+        <translation>Draw</translation>
     </message>
 </context>
 </TS>

@@ -56,9 +56,9 @@ namespace {
 bool IsStop(const Game& game, int point)
 {
     const std::vector<Move>& moves = game.moves();
-    const auto firstPersons = std::ranges::find(moves, Player::Person, &Move::player);
+    const auto firstPersons = std::ranges::find(moves, PlayerKind::Person, &Move::player);
     return point <= firstPersons - moves.begin() || point == static_cast<int>(moves.size()) ||
-           moves[static_cast<std::size_t>(point)].player == Player::Person;
+           moves[static_cast<std::size_t>(point)].player == PlayerKind::Person;
 }
 
 }  // namespace

@@ -2,16 +2,30 @@
 
 #include "board/Board.h"
 #include "board/MoveScore.h"
+#include "board/RecordTag.h"
 #include "board/Side.h"
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace reversi {
 
 // Who made a move: the person at the board, this program's computer, or a partner over the network.
-enum class Player : char { Person, Computer, Partner };
+enum class PlayerKind : char { Person, Computer, Partner };
+
+// What a game record wrote with a move besides its colour and cell, kept so that a record read is
+// written back whole: empty for a move played here.
+struct MoveNotes {
+    // The rest of the move's value after the cell or PA, as read: "/1.50/2.3" for the evaluation
+    // and the seconds that a game server writes, empty when there is none.
+    std::string annotation;
+    // The properties between the move and the next one (a comment on the move, a clock), in order.
+    std::vector<RecordTag> tags;
+
+    friend bool operator==(const MoveNotes&, const MoveNotes&) = default;
+};
 
 // One move of a game: a stone of `colour` put on (x, y), or a pass of `colour` when x is -1.
 // The colour is the letter put down, usually Black or White; a partner over the network may send
@@ -22,9 +36,11 @@ struct Move {
     int y = -1;
     // The computer's judgement of the move, when the computer chose it.
     std::optional<MoveScore> score;
-    Player player = Player::Person;
+    PlayerKind player = PlayerKind::Person;
+    // What a game record wrote with the move, when the move was read from one.
+    MoveNotes notes{};
 
-    static Move Pass(char colour, Player player = Player::Person) { return {colour, -1, -1, std::nullopt, player}; }
+    static Move Pass(char colour, PlayerKind player = PlayerKind::Person) { return {colour, -1, -1, std::nullopt, player}; }
     bool isPass() const { return x < 0; }
 
     friend bool operator==(const Move&, const Move&) = default;

@@ -10,8 +10,11 @@
 #include <array>
 #include <optional>
 
-// A GGF record is "(;", properties NAME[value], then ";)". Only the properties of an Othello game
-// record are read: GM, BO, the moves B and W, and the tags of RecordTags.
+// A GGF record is "(;", properties NAME[value], then ";)"; a text holds one record or several, with
+// the count of them before them in the servers' form for a synchronised game. Of an Othello game
+// record, GM, BO and the moves B and W make the game, and the tags of RecordTags are read into
+// their fields; every other property is kept as it stands, with the record or with the move it
+// follows, so that the record is written back whole.
 
 namespace reversi {
 
@@ -35,6 +38,9 @@ constexpr std::array<TagField, 5> TagFields{{
     {"RE", &RecordTags::result},
 }};
 
+// The properties this program writes from the game itself rather than keeping them as read.
+constexpr std::array<std::string_view, 4> GameProperties{"GM", "BO", "B", "W"};
+
 std::string_view Trimmed(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
@@ -44,14 +50,40 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// Where the text's first record starts once blanks and a byte order mark are passed over, or npos
-// when it does not start with a record.
-std::size_t RecordStart(std::string_view text)
+std::size_t SkipBlanks(std::string_view text, std::size_t at)
 {
-    std::size_t at = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     while (at < text.size() && IsBlank(text[at]))
         ++at;
-    return text.substr(at).starts_with(Start) ? at : std::string_view::npos;
+    return at;
+}
+
+// Whether a property of this name is kept as read: a name as the reader takes it (ASCII letters)
+// that is neither a property of the game nor a tag of RecordTags.
+bool IsKeptName(std::string_view name)
+{
+    return !name.empty() && std::ranges::all_of(name, IsAsciiLetter) &&
+           std::ranges::find(GameProperties, name) == GameProperties.end() &&
+           std::ranges::find(TagFields, name, &TagField::name) == TagFields.end();
+}
+
+// Where the records of a text begin: past a byte order mark, blanks, and the count of the records
+// with blanks after it when the text has one.
+struct TextStart {
+    std::size_t firstRecord = 0;
+    std::string_view count;  // the count's digits, empty when there is none
+};
+
+std::optional<TextStart> FindTextStart(std::string_view text)
+{
+    std::size_t at = SkipBlanks(text, text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+    const std::size_t countStart = at;
+    while (at < text.size() && IsAsciiDigit(text[at]))
+        ++at;
+    const std::string_view count = text.substr(countStart, at - countStart);
+    at = SkipBlanks(text, at);
+    if (!text.substr(at).starts_with(Start))
+        return std::nullopt;
+    return TextStart{at, count};
 }
 
 // One property of a record, its value with the escapes taken out.
@@ -60,15 +92,10 @@ struct Property {
     std::string value;
 };
 
-// Reads the properties of the text's first record in turn.
+// Reads the properties of the record that starts (with "(;") at an offset of a text, in turn.
 class RecordScanner {
 public:
-    explicit RecordScanner(std::string_view text) : text_(text), at_(RecordStart(text))
-    {
-        if (at_ == std::string_view::npos)
-            throw GameRecordError("not a GGF record: the text does not start with '(;'");
-        at_ += Start.size();
-    }
+    RecordScanner(std::string_view text, std::size_t start) : text_(text), at_(start + Start.size()) {}
 
     // The next property, or nothing at the ';)' that ends the record.
     std::optional<Property> next()
@@ -96,14 +123,13 @@ public:
         return property;
     }
 
+    // Where the scan has come to: past the record once next() has answered nothing.
+    std::size_t offset() const { return at_; }
+
 private:
     std::string_view rest() const { return text_.substr(at_); }
 
-    void skipBlanks()
-    {
-        while (at_ < text_.size() && IsBlank(text_[at_]))
-            ++at_;
-    }
+    void skipBlanks() { at_ = SkipBlanks(text_, at_); }
 
     // The value from the '[' at at_ to its closing ']'; a backslash takes the next character as
     // it stands.
@@ -160,23 +186,169 @@ Game ReadBoard(std::string_view value)
     return Game(ParseBoardText(boardText, size), side == '*' ? Side::Black : Side::White);
 }
 
-// A move from the value of a B or W property: a cell or PA, maybe followed by "/eval/time".
+// A move from the value of a B or W property: a cell or PA, maybe followed by "/eval/time", which
+// the move keeps as its annotation.
 Move ReadMove(char colour, std::string_view value, int size, int number)
 {
-    const std::string_view what = Trimmed(value.substr(0, value.find('/')));
-    if (EqualsIgnoringCase(what, "PA"))
-        return Move::Pass(colour);
-    const Cell cell = ReadCellName(what, size, number);
-    return Move{colour, cell.x, cell.y, std::nullopt};
+    const std::size_t slash = std::min(value.find('/'), value.size());
+    const std::string_view what = Trimmed(value.substr(0, slash));
+    Move move = Move::Pass(colour);
+    if (!EqualsIgnoringCase(what, "PA")) {
+        const Cell cell = ReadCellName(what, size, number);
+        move.x = cell.x;
+        move.y = cell.y;
+    }
+    move.notes.annotation = value.substr(slash);
+    return move;
 }
 
-void ReadTag(const Property& property, RecordTags& tags)
+// A tag of RecordTags into its field, or GM checked; false for any other property.
+bool ReadTag(const Property& property, RecordTags& tags)
 {
-    if (property.name == "GM" && !EqualsIgnoringCase(Trimmed(property.value), "Othello"))
-        throw GameRecordError("the record is a game of " + Excerpt(property.value) + ", not Othello");
-    for (const TagField& tag : TagFields)
-        if (property.name == tag.name)
-            tags.*tag.field = property.value;
+    if (property.name == "GM") {
+        if (!EqualsIgnoringCase(Trimmed(property.value), "Othello"))
+            throw GameRecordError("the record is a game of " + Excerpt(property.value) + ", not Othello");
+        return true;
+    }
+    const auto tag = std::ranges::find(TagFields, property.name, &TagField::name);
+    if (tag == TagFields.end())
+        return false;
+    tags.*tag->field = property.value;
+    return true;
+}
+
+// The game and tags of the record the scanner is at. A move is played once the properties after
+// it, which it keeps, have been read.
+GameRecord ReadRecord(RecordScanner& scanner)
+{
+    std::optional<Game> game;
+    RecordTags tags;
+    std::optional<Move> last;
+    int number = 0;
+    while (const std::optional<Property> property = scanner.next()) {
+        if (property->name == "B" || property->name == "W") {
+            if (!game)
+                throw GameRecordError("the move comes before the board (BO)", number + 1);
+            if (last)
+                PlayReadMove(*game, *last, number);
+            ++number;
+            last = ReadMove(property->name == "B" ? Black : White, property->value, game->board().BoardSize, number);
+        } else if (property->name == "BO") {
+            if (game)
+                throw GameRecordError("the record has two boards (BO)");
+            game = ReadBoard(property->value);
+        } else if (!ReadTag(*property, tags)) {
+            (last ? last->notes.tags : tags.others).push_back({std::string(property->name), property->value});
+        }
+    }
+    if (!game)
+        throw GameRecordError("the record has no board (BO)");
+    if (last)
+        PlayReadMove(*game, *last, number);
+    // The type that is only the board's size is the one WriteGgf writes itself.
+    std::erase(tags.others, RecordTag{"TY", std::to_string(game->startPosition().BoardSize)});
+    return {std::move(*game), std::move(tags)};
+}
+
+// Reads the records of a GGF text in turn, and checks what lies between them.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view text) : text_(text)
+    {
+        CheckGameText(text);
+        const std::optional<TextStart> start = FindTextStart(text);
+        if (!start)
+            throw GameRecordError("not a GGF record: the text does not start with '(;' (or with a count of records and '(;')");
+        at_ = start->firstRecord;
+        count_ = start->count;
+    }
+
+    // Whether another record follows those read or skipped. Throws when something else follows,
+    // when the count before the records does not match them, or past MaxGamesInText records.
+    bool another()
+    {
+        at_ = SkipBlanks(text_, at_);
+        const bool more = text_.substr(at_).starts_with(Start);
+        if (!more && at_ < text_.size())
+            throw GameRecordError("not GGF: " + Excerpt(text_.substr(at_)) + " at offset " + std::to_string(at_) +
+                                  ", where another record '(;' or the end of the text should follow record " +
+                                  std::to_string(records_));
+        if (!count_.empty() && (more ? records_ >= counted() : records_ != counted()))
+            throw GameRecordError("the count before the records says " + std::string(count_) + ", but " +
+                                  (more ? "more" : std::to_string(records_)) + " follow");
+        if (more && records_ == MaxGamesInText)
+            throw GameRecordError("the text holds more than " + std::to_string(MaxGamesInText) + " games");
+        return more;
+    }
+
+    GameRecord read()
+    {
+        GameRecord record;
+        inNextRecord([&record](RecordScanner& scanner) { record = ReadRecord(scanner); });
+        return record;
+    }
+
+    void skip()
+    {
+        inNextRecord([](RecordScanner& scanner) {
+            while (scanner.next()) {
+            }
+        });
+    }
+
+    // The records read or skipped.
+    std::size_t records() const { return records_; }
+
+private:
+    // The count before the records; one past the cap for a count too long to hold.
+    std::size_t counted() const
+    {
+        return count_.size() > 9 ? MaxGamesInText + 1 : static_cast<std::size_t>(std::stoul(std::string(count_)));
+    }
+
+    // `scan` on the record that another() has found, its errors naming the record after the first.
+    template <class Scan>
+    void inNextRecord(Scan scan)
+    {
+        ++records_;
+        RecordScanner scanner(text_, at_);
+        try {
+            scan(scanner);
+            at_ = scanner.offset();
+        } catch (const GameRecordError& error) {
+            if (records_ == 1)
+                throw;
+            throw error.in("record " + std::to_string(records_));
+        }
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::string_view count_;
+    std::size_t records_ = 0;
+};
+
+GameSummary Summarize(const GameRecord& record)
+{
+    const RecordTags& tags = record.tags;
+    return {tags.black,
+            tags.white,
+            tags.date,
+            tags.result.empty() ? GgfResult(record.game) : tags.result,
+            record.game.startPosition().BoardSize,
+            static_cast<int>(record.game.moves().size())};
+}
+
+// `read` on the text of the file at `path`, its errors naming the file.
+template <class Read>
+auto FromFile(const std::filesystem::path& path, Read read)
+{
+    const std::string text = ReadGameFile(path);
+    try {
+        return read(text);
+    } catch (const GameRecordError& error) {
+        throw error.in(path.string());
+    }
 }
 
 std::string Escaped(std::string_view value)
@@ -190,6 +362,33 @@ std::string Escaped(std::string_view value)
     return escaped;
 }
 
+std::string PropertyText(std::string_view name, std::string_view value)
+{
+    return std::string(name) + '[' + Escaped(value) + ']';
+}
+
+// Throws unless `tags`, kept with the record or with move `moveNumber`, read back in their place.
+void CheckKept(const std::vector<RecordTag>& tags, int moveNumber)
+{
+    for (const RecordTag& tag : tags)
+        if (!IsKeptName(tag.name))
+            throw GameRecordError("the tag " + Excerpt(tag.name) +
+                                      " cannot be kept: a name of ASCII letters that this program does not write itself is needed",
+                                  moveNumber);
+}
+
+void CheckNotes(const Game& game, const RecordTags& tags)
+{
+    CheckKept(tags.others, 0);
+    for (std::size_t i = 0; i < game.moves().size(); ++i) {
+        const MoveNotes& notes = game.moves()[i].notes;
+        const int number = static_cast<int>(i) + 1;
+        if (!notes.annotation.empty() && notes.annotation.front() != '/')
+            throw GameRecordError("the annotation " + Excerpt(notes.annotation) + " does not start with '/'", number);
+        CheckKept(notes.tags, number);
+    }
+}
+
 std::string BoardValue(const Game& game)
 {
     const BoardModel& start = game.startPosition();
@@ -199,72 +398,90 @@ std::string BoardValue(const Game& game)
     return value + ' ' + (game.startSide() == Side::Black ? '*' : 'O');
 }
 
-std::string MoveProperty(const Move& move)
+// A move with its notes.
+std::string MoveText(const Move& move)
 {
-    return std::string(move.colour == White ? "W[" : "B[") + (move.isPass() ? "PA" : CellName(move.x, move.y)) + "]";
+    std::string text = PropertyText(move.colour == White ? "W" : "B",
+                                    (move.isPass() ? "PA" : CellName(move.x, move.y)) + move.notes.annotation);
+    for (const RecordTag& tag : move.notes.tags)
+        text += PropertyText(tag.name, tag.value);
+    return text;
+}
+
+bool SameMoves(const Game& a, const Game& b)
+{
+    return a.startPosition() == b.startPosition() && a.startSide() == b.startSide() &&
+           std::ranges::equal(a.moves(), b.moves(), [](const Move& x, const Move& y) {
+               return x.colour == y.colour && x.x == y.x && x.y == y.y;
+           });
 }
 
 }  // namespace
 
-GameRecord ReadGgf(std::string_view text)
+GameRecord ReadGgf(std::string_view text, std::size_t index)
 {
-    CheckGameText(text);
-    RecordScanner scanner(text);
-    std::optional<Game> game;
-    RecordTags tags;
-    int number = 0;
-    while (const std::optional<Property> property = scanner.next()) {
-        if (property->name == "B" || property->name == "W") {
-            ++number;
-            if (!game)
-                throw GameRecordError("the move comes before the board (BO)", number);
-            const char colour = property->name == "B" ? Black : White;
-            PlayReadMove(*game, ReadMove(colour, property->value, game->board().BoardSize, number), number);
-        } else if (property->name == "BO") {
-            if (game)
-                throw GameRecordError("the record has two boards (BO)");
-            game = ReadBoard(property->value);
-        } else {
-            ReadTag(*property, tags);
-        }
+    RecordReader reader(text);
+    for (std::size_t skipped = 0; skipped < index && reader.another(); ++skipped)
+        reader.skip();
+    if (!reader.another()) {
+        const std::size_t held = reader.records();
+        throw GameRecordError("there is no game " + std::to_string(index + 1) + ": the text holds " + std::to_string(held) +
+                              (held == 1 ? " game" : " games"));
     }
-    if (!game)
-        throw GameRecordError("the record has no board (BO)");
-    return {std::move(*game), std::move(tags)};
+    return reader.read();
 }
 
-GameRecord ReadGgfFile(const std::filesystem::path& path)
+std::vector<GameSummary> ListGgfGames(std::string_view text)
 {
-    const std::string text = ReadGameFile(path);
-    try {
-        return ReadGgf(text);
-    } catch (const GameRecordError& error) {
-        throw error.in(path.string());
-    }
+    RecordReader reader(text);
+    std::vector<GameSummary> games;
+    while (reader.another())
+        games.push_back(Summarize(reader.read()));
+    return games;
 }
+
+GameRecord ReadGgfFile(const std::filesystem::path& path, std::size_t index)
+{
+    return FromFile(path, [index](std::string_view text) { return ReadGgf(text, index); });
+}
+
+std::vector<GameSummary> ListGgfFile(const std::filesystem::path& path) { return FromFile(path, ListGgfGames); }
 
 GameRecord ReadPastedGame(std::string_view text, int size)
 {
-    if (RecordStart(text) != std::string_view::npos)
+    if (FindTextStart(text))
         return ReadGgf(text);
     return {ReadMoveLine(text, size), {}};
+}
+
+RecordTags TagsToSave(const GameRecord& opened, const Game& now)
+{
+    RecordTags tags = opened.tags;
+    if (!SameMoves(opened.game, now))
+        tags.result.clear();
+    return tags;
 }
 
 std::string WriteGgf(const Game& game, const RecordTags& tags)
 {
     CheckWritable(game);
+    CheckNotes(game, tags);
     std::string record = "(;GM[Othello]";
     for (const TagField& tag : TagFields) {
         const std::string value = tag.name == "RE" && tags.result.empty() ? GgfResult(game) : tags.*tag.field;
         if (!value.empty())
-            record += std::string(tag.name) + '[' + Escaped(value) + ']';
+            record += PropertyText(tag.name, value);
     }
-    record += "TY[" + std::to_string(game.startPosition().BoardSize) + "]BO[" + BoardValue(game) + ']';
+    for (const RecordTag& tag : tags.others)
+        record += PropertyText(tag.name, tag.value);
+    if (std::ranges::find(tags.others, "TY", &RecordTag::name) == tags.others.end())
+        record += PropertyText("TY", std::to_string(game.startPosition().BoardSize));
+    record += PropertyText("BO", BoardValue(game));
     char expected = Colour(game.startSide());
     for (const Move& move : game.moves()) {
         if (move.colour != expected)
-            record += MoveProperty(Move::Pass(expected));
-        record += MoveProperty(move);
+            record += MoveText(Move::Pass(expected));
+        record += MoveText(move);
         expected = Opponent(move.colour);
     }
     return record + ";)\n";
@@ -275,10 +492,8 @@ std::string GgfResult(const Game& game)
     const BoardModel& end = game.positionAfter(static_cast<int>(game.moves().size()));
     if (HasLegalMove(end, Black) || HasLegalMove(end, White))
         return {};
-    const StoneCount count = CountStones(end);
-    const int empty = end.BoardSize * end.BoardSize - count.black - count.white;
-    const int lead = count.black - count.white;
-    const int result = lead > 0 ? lead + empty : lead < 0 ? lead - empty : 0;
+    const StoneCount count = FinalCount(end);
+    const int result = count.black - count.white;
     return (result >= 0 ? "+" : "") + std::to_string(result) + ".00";
 }
 

@@ -113,4 +113,21 @@ char BoardResult(const BoardModel& model)
     return Draw;
 }
 
+StoneCount FinalCount(const BoardModel& model)
+{
+    StoneCount count = CountStones(model);
+    const int empty = EmptyCells(model);
+    if (count.black > count.white)
+        count.black += empty;
+    else if (count.white > count.black)
+        count.white += empty;
+    return count;
+}
+
+char FinalResult(const BoardModel& model)
+{
+    const StoneCount count = FinalCount(model);
+    return count.black > count.white ? Black : count.white > count.black ? White : Draw;
+}
+
 }  // namespace reversi

@@ -32,4 +32,10 @@ int EmptyCells(const BoardModel& model);
 // stones, or Draw.
 char BoardResult(const BoardModel& model);
 
+// The stones of each side when a game ends on `model`, as game records count them: the empty cells
+// go to the side with more stones.
+StoneCount FinalCount(const BoardModel& model);
+// Black, White or Draw by FinalCount.
+char FinalResult(const BoardModel& model);
+
 }  // namespace reversi

@@ -8,6 +8,7 @@
 #include "engine/ComputerChoice.h"
 #include "engine/Evaluate.h"
 #include "engine/ExactSolver.h"
+#include "engine/MoveAnalysis.h"
 #include "engine/Search.h"
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongSearch.h"
@@ -147,9 +148,6 @@ struct JudgedMove {
     int value = 0;
     bool exact = false;
     Strength strength = Strength::Classic;
-    // The search reached a result for it: a move after which the opponent must pass, on a board not
-    // yet full, has none but its evaluation.
-    bool counted = true;
 };
 
 // A score of the search, from Black's side, as the mover sees it.
@@ -164,15 +162,20 @@ std::string MoveName(int x, int y)
     return name;
 }
 
+// An exact result as a whole number, a search's score with two decimals.
+std::string FormatDiscs(double discs, bool exact)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, exact ? "%.0f" : "%.2f", discs);
+    return text;
+}
+
 std::string FormatDiscs(const JudgedMove& move)
 {
     if (move.exact)
-        return std::to_string(move.value);
+        return FormatDiscs(move.value, true);
     const double unitsPerDisc = move.strength == Strength::Strong ? strong::UnitsPerDisc : StoneWorth;
-    const double discs = std::clamp(move.value / unitsPerDisc, -MaxDiscs, MaxDiscs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", discs);
-    return text;
+    return FormatDiscs(std::clamp(move.value / unitsPerDisc, -MaxDiscs, MaxDiscs), false);
 }
 
 std::string FormatSeconds(std::chrono::steady_clock::duration elapsed)
@@ -230,58 +233,21 @@ public:
         return JudgedMove{choice.x, choice.y, MoverScore(choice.score.value, colour), false, strength_};
     }
 
-    // Every legal move of `colour` with its own value, best first; among equals, and among the moves
-    // the search counts none for, the first in scan order. The first is the move choose() gives.
-    std::optional<std::vector<JudgedMove>> rank(const BoardModel& model, char colour)
+    // Every legal move of `colour` with its own value, best first, as the tool's analyze --all-moves
+    // gives them at this depth and strength; nothing when a ping stopped it.
+    std::optional<MoveAnalysis> rank(const BoardModel& model, char colour)
     {
-        std::vector<JudgedMove> moves;
-        for (int x = 0; x < model.BoardSize; ++x)
-            for (int y = 0; y < model.BoardSize; ++y) {
-                if (!CanPlace(model, colour, x, y))
-                    continue;
-                BoardModel after = model;
-                PlaceStone(after, colour, x, y);
-                moves.push_back(solves(model) ? solvedMove(after, colour, x, y) : searchedMove(after, colour, x, y));
-                if (observer_.stopRequested())
-                    return std::nullopt;
-            }
-        std::stable_sort(moves.begin(), moves.end(), [](const JudgedMove& a, const JudgedMove& b) {
-            return a.counted != b.counted ? a.counted : a.value > b.value;
-        });
-        return moves;
+        const MoveAnalysis analysis = AnalyzeMoves(
+            model, colour,
+            AnalysisLimits{.depth = searchDepth_, .strength = strength_, .exactEmpties = depth_}, observer_);
+        if (observer_.stopRequested())
+            return std::nullopt;
+        return analysis;
     }
 
 private:
     // Every core; the strong setting orders the solver's moves by its evaluation too.
     SolveOptions solveOptions() const { return {false, 0, strength_ == Strength::Strong}; }
-
-    JudgedMove solvedMove(const BoardModel& after, char colour, int x, int y)
-    {
-        const ExactResult reply = SolveExactly(after, Opponent(colour), observer_, solveOptions());
-        return {x, y, -reply.score, true};
-    }
-
-    // The move's score as the search at the root gives it: the evaluation at the last level or on a
-    // full board, else the reply search one level shallower.
-    JudgedMove searchedMove(BoardModel& after, char colour, int x, int y)
-    {
-        const int depth = searchDepth_;
-        if (strength_ == Strength::Strong) {
-            const StrongAnswer reply = SearchStrongly(after, Opponent(colour), observer_, StrongOptions{std::max(depth - 1, 0)});
-            return {x, y, -reply.score, false, Strength::Strong};
-        }
-        int score = Evaluate(after);
-        bool counted = true;
-        if (depth > 0 && BoardResult(after) == Undecided) {
-            int replyX = -1;
-            int replyY = -1;
-            const int reply = SearchMove(after, observer_, depth - 1, Opponent(colour), replyX, replyY);
-            counted = replyX != -1;
-            if (counted)
-                score = reply;
-        }
-        return {x, y, MoverScore(score, colour), false, Strength::Classic, counted};
-    }
 
     int depth_;
     int searchDepth_;
@@ -405,13 +371,15 @@ private:
         work([this, count] {
             NBoardObserver observer(queue_);
             Judge judge(depth_, strength_, observer);
-            const std::optional<std::vector<JudgedMove>> moves = judge.rank(game_.board(), Colour(game_.sideToMove()));
-            if (!moves)
+            const std::optional<MoveAnalysis> analysis = judge.rank(game_.board(), Colour(game_.sideToMove()));
+            if (!analysis)
                 return;
-            const std::string depth = judge.solves(game_.board()) ? "100%" : std::to_string(judge.searchDepth());
-            for (std::size_t i = 0; i < moves->size() && i < static_cast<std::size_t>(*count); ++i) {
-                const JudgedMove& move = (*moves)[i];
-                say("search " + MoveName(move.x, move.y) + ' ' + FormatDiscs(move) + " 0 " + depth);
+            const std::string depth = analysis->solved ? "100%" : std::to_string(analysis->depth);
+            for (std::size_t i = 0; i < analysis->moves.size() && i < static_cast<std::size_t>(*count); ++i) {
+                const MoveValue& move = analysis->moves[i];
+                // A side without a legal move has no move to hint.
+                if (!move.isPass())
+                    say("search " + MoveName(move.x, move.y) + ' ' + FormatDiscs(move.discs, move.exact) + " 0 " + depth);
             }
         });
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/MatchHandler.h"
+#include "net/Connection.h"
 #include "net/SocketFailure.h"
 #include "net/MessageAssembler.h"
 

@@ -10,11 +10,17 @@
 
 namespace reversi {
 
-BoardView::BoardView(QWidget* parent, QSize size) : QWidget(parent), canvas_(size, QImage::Format_RGB32)
+BoardView::BoardView(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(size);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    canvas_ = QImage(size(), QImage::Format_RGB32);
     canvas_.fill(palette().color(QPalette::Window));
+    emit resized();
 }
 
 void BoardView::setBoardSize(int size)
@@ -33,6 +39,8 @@ void BoardView::paintEvent(QPaintEvent*)
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
+    // The person plays here: the game's keys and the cursor follow the board from now on.
+    setFocus(Qt::MouseFocusReason);
     const QPoint at = event->position().toPoint();
     // The keyboard goes on from the cell the mouse chose.
     if (boardSize_ > 0)

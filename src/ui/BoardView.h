@@ -7,7 +7,8 @@
 namespace reversi {
 
 // The board picture control: a bitmap of its own size that the board drawing paints on and that
-// the control shows at 1:1, repainting itself from it. Every mouse press on it is reported.
+// the control shows at 1:1, repainting itself from it; a new size gives a new bitmap, to be
+// painted anew. Every mouse press on it is reported.
 //
 // It takes the keyboard focus too: while it has the focus it frames a cursor cell, which the
 // arrow keys move (Home and End go to the ends of its row) and Enter or Space plays.
@@ -15,7 +16,7 @@ class BoardView : public QWidget {
     Q_OBJECT
 
 public:
-    BoardView(QWidget* parent, QSize size);
+    explicit BoardView(QWidget* parent);
 
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }
@@ -29,9 +30,12 @@ signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
     // Enter or Space on the cursor cell.
     void cellChosen(int x, int y);
+    // The control has a new size, and its bitmap is blank.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,8 +1,26 @@
 #include "ui/ClampingSpinBox.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace reversi {
+
+namespace {
+
+// The keys of the window's actions that a number box would otherwise take as its own.
+bool IsWindowsKey(const QKeyEvent& key)
+{
+    if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z && key.modifiers() == Qt::NoModifier)
+        return true;
+    return std::ranges::any_of(std::initializer_list<QKeySequence::StandardKey>{QKeySequence::Undo, QKeySequence::Redo,
+                                                                               QKeySequence::Copy, QKeySequence::Paste,
+                                                                               QKeySequence::Cut, QKeySequence::New},
+                               [&](QKeySequence::StandardKey standard) { return key.matches(standard); });
+}
+
+}  // namespace
 
 ClampingSpinBox::ClampingSpinBox(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
 {
@@ -10,9 +28,21 @@ ClampingSpinBox::ClampingSpinBox(int minimum, int maximum, int value, QWidget* p
     setValue(value);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setKeyboardTracking(false);
+    const auto tell = [this] { emit currentValueChanged(currentValue()); };
+    connect(lineEdit(), &QLineEdit::textChanged, this, tell);
+    connect(this, &QSpinBox::valueChanged, this, tell);
 }
 
 int ClampingSpinBox::currentValue() const { return settle(text()); }
+
+bool ClampingSpinBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IsWindowsKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QSpinBox::event(event);
+}
 
 QValidator::State ClampingSpinBox::validate(QString& input, int&) const
 {

@@ -1,6 +1,10 @@
 #include "ui/GameFiles.h"
 
 #include "board/GameRecordError.h"
+#include "play/GamePlay.h"
+#include "ui/RecordNames.h"
+
+#include <QCoreApplication>
 
 #include <QSaveFile>
 
@@ -32,6 +36,18 @@ void GameRecorder::startNewGame()
 {
     finished_ += current_;
     current_.clear();
+}
+
+void RecordGames(GamePlay& play, const QString& path, std::function<void(const QString&)> report)
+{
+    auto recorder = std::make_shared<GameRecorder>(path);
+    QObject::connect(&play, &GamePlay::newGameStarted, &play, [recorder] { recorder->startNewGame(); });
+    QObject::connect(&play, &GamePlay::gameChanged, &play, [recorder, &play, path, report = std::move(report)] {
+        const QString before = recorder->error();
+        recorder->record(play.game(), RecordNames::tagsOf(play));
+        if (!recorder->error().isEmpty() && recorder->error() != before)
+            report(QCoreApplication::translate("main", "無法把棋局記錄到 %1：%2").arg(path, recorder->error()));
+    });
 }
 
 }  // namespace reversi

@@ -5,9 +5,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 namespace reversi {
+
+class GamePlay;
 
 // Writes `text` to the file at `path` through a temporary file and a rename, so that the file
 // holds either what it held before or all of `text`, whenever the program stops. Returns why it
@@ -33,5 +36,9 @@ private:
     std::string current_;
     QString error_;
 };
+
+// From now on keeps every game that `play` plays in the file at `path`, as GameRecorder does, and
+// hands `report` the words for a write that fails.
+void RecordGames(GamePlay& play, const QString& path, std::function<void(const QString&)> report);
 
 }  // namespace reversi

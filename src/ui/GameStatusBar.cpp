@@ -1,6 +1,9 @@
 #include "ui/GameStatusBar.h"
 
+#include "board/MoveNotation.h"
 #include "board/Rules.h"
+#include "play/GamePlay.h"
+#include "play/NetworkMatch.h"
 #include "ui/ScoreText.h"
 
 #include <QLabel>
@@ -28,6 +31,43 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent)
     addPermanentWidget(stones_);
 }
 
+void GameStatusBar::follow(const GamePlay& play)
+{
+    const auto showSideToMove = [this, &play] { showTurn(play.game().sideToMove()); };
+    const auto showStonesNow = [this, &play] {
+        const StoneCount stones = CountStones(play.game().board());
+        showStones(stones.black, stones.white);
+    };
+    connect(&play, &GamePlay::newGameStarted, this, [this, showSideToMove] {
+        clearNotes();
+        showSideToMove();
+    });
+    for (const auto notesEnd : {&GamePlay::moveStarted, &GamePlay::pointChanged})
+        connect(&play, notesEnd, this, &GameStatusBar::clearNotes);
+    connect(&play, &GamePlay::gameChanged, this, showStonesNow);
+    connect(&play, &GamePlay::turnShown, this, &GameStatusBar::showTurn);
+    connect(&play, &GamePlay::personToAnswer, this, showSideToMove);
+    connect(&play, &GamePlay::resultShown, this, [this, &play](char result) {
+        const StoneCount stones = CountStones(play.game().board());
+        showResult(result, stones.black, stones.white);
+    });
+    for (const auto thinking : {&GamePlay::thinkingStarted, &GamePlay::hintStarted})
+        connect(&play, thinking, this, &GameStatusBar::showThinking);
+    connect(&play, &GamePlay::passed, this, &GameStatusBar::notePass);
+    connect(&play, &GamePlay::shallowChoiceMade, this, &GameStatusBar::showShallowChoice);
+    connect(&play, &GamePlay::gameOverNoted, this, &GameStatusBar::showGameOver);
+    connect(&play, &GamePlay::gameEnded, this, [this, &play] {
+        const StoneCount stones = FinalCount(play.game().board());
+        showGameEnded(FinalResult(play.game().board()), stones.black, stones.white);
+    });
+    connect(&play, &GamePlay::mustPass, this, &GameStatusBar::showMustPass);
+    connect(&play, &GamePlay::hintFound, this, [this](int x, int y, const MoveScore& score) {
+        showHint(QString::fromStdString(CellName(x, y)), score);
+    });
+    connect(&play, &GamePlay::noHintFound, this, &GameStatusBar::showNoHint);
+    connect(&play.match(), &NetworkMatch::partnerLeft, this, &GameStatusBar::showPartnerLeft);
+}
+
 QString GameStatusBar::message() const { return message_->text(); }
 
 QString GameStatusBar::stoneCount() const { return stones_->text(); }
@@ -43,12 +83,24 @@ void GameStatusBar::showThinking() { display(tr("電腦思考中…")); }
 void GameStatusBar::showResult(char result, int blackStones, int whiteStones)
 {
     clearNotes();
+    display(resultText(result, blackStones, whiteStones));
+}
+
+void GameStatusBar::showGameEnded(char result, int blackStones, int whiteStones)
+{
+    display(tr("雙方都不能下，這一局結束：%1").arg(resultText(result, blackStones, whiteStones)));
+}
+
+void GameStatusBar::showMustPass(Side side) { display(tr("%1沒有可下的位置：請按 PASS。").arg(sideName(side))); }
+
+// The winner's stones first: "白勝 29 : 7".
+QString GameStatusBar::resultText(char result, int blackStones, int whiteStones)
+{
     if (result == White)
-        display(tr("白勝 %1 : %2").arg(whiteStones).arg(blackStones));
-    else if (result == Black)
-        display(tr("黑勝 %1 : %2").arg(blackStones).arg(whiteStones));
-    else
-        display(tr("平手 %1 : %2").arg(blackStones).arg(whiteStones));
+        return tr("白勝 %1 : %2").arg(whiteStones).arg(blackStones);
+    if (result == Black)
+        return tr("黑勝 %1 : %2").arg(blackStones).arg(whiteStones);
+    return tr("平手 %1 : %2").arg(blackStones).arg(whiteStones);
 }
 
 void GameStatusBar::showGameOver()

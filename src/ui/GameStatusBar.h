@@ -10,6 +10,8 @@ class QLabel;
 
 namespace reversi {
 
+class GamePlay;
+
 // The status bar under the board: what is going on in the game (whose move it is, the computer
 // thinking, the passes and other notes since the person last acted, the result with its score, why
 // a button did nothing, a hint, a partner who left) and, on the right, the stones of each side.
@@ -18,6 +20,9 @@ class GameStatusBar : public QStatusBar {
 
 public:
     explicit GameStatusBar(QWidget* parent);
+
+    // Shows what `play` reports from now on.
+    void follow(const GamePlay& play);
 
     QString message() const;
     QString stoneCount() const;
@@ -31,7 +36,11 @@ public:
     // A decided board: the result and the winner's stones first ("白勝 29 : 7"), without the
     // passes that led there.
     void showResult(char result, int blackStones, int whiteStones);
+    // Neither side can move on a board that is not full: the game is over, with its result.
+    void showGameEnded(char result, int blackStones, int whiteStones);
     void showGameOver();
+    // `side` is to move and has no legal move.
+    void showMustPass(Side side);
     void showHint(const QString& cell, const MoveScore& score);
     // The computer moves although its search counted none of its moves; noted as a pass is.
     void showShallowChoice();
@@ -44,6 +53,7 @@ public:
 private:
     void display(const QString& text);
     static QString sideName(Side side);
+    static QString resultText(char result, int blackStones, int whiteStones);
 
     QLabel* message_;
     QLabel* stones_;

@@ -4,6 +4,9 @@
 
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace reversi {
 
@@ -14,10 +17,23 @@ MoveListDock::MoveListDock(QWidget* parent) : QDockWidget(tr("棋譜"), parent),
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     setWidget(list_);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    list_->setMinimumWidth(rowsWidth());
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             emit pointChosen(row);
     });
+}
+
+int MoveListDock::rowsWidth() const
+{
+    // The widest rows: a number of four digits with a side and the widest cell, or a pass.
+    int widest = list_->fontMetrics().horizontalAdvance(tr("開局"));
+    for (const Move& move : {Move{White, 19, 19, std::nullopt}, Move::Pass(White), Move{Black, 19, 19, std::nullopt}})
+        widest = std::max(widest, list_->fontMetrics().horizontalAdvance(moveText(2000, move)));
+    // Room for the row's margins, the frame and a scroll bar.
+    constexpr int RowMargins = 16;
+    const int scrollBar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    return widest + RowMargins + 2 * list_->frameWidth() + scrollBar;
 }
 
 void MoveListDock::showGame(const Game& game)

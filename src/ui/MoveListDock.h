@@ -20,6 +20,10 @@ public:
     // Shows the moves of `game` and its current point.
     void showGame(const Game& game);
 
+    // How wide the rows of the longest game on the largest board are, in the window's language;
+    // the list is never narrower.
+    int rowsWidth() const;
+
 signals:
     // The person chose the position after the first `point` moves.
     void pointChosen(int point);

@@ -1,62 +1,96 @@
 #include "ui/Platform.h"
 
-#include <QCoreApplication>
+#include "play/GamePlay.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QThread>
 
 namespace reversi {
 
-void Platform::processPendingEvents()
+namespace {
+
+// Opens `dialog` modal to its parent without waiting; it deletes itself once closed.
+template <typename Dialog>
+Dialog* OpenModal(Dialog* dialog)
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
-void Platform::pause(int milliseconds)
-{
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
+}  // namespace
 
 void Platform::messageBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, tr("黑白棋"), text, QMessageBox::Ok, parent);
-    box.exec();
+    OpenModal(new QMessageBox(QMessageBox::NoIcon, tr("黑白棋"), text, QMessageBox::Ok, parent));
 }
 
-bool Platform::ask(QWidget* parent, const QString& text)
+void Platform::ask(QWidget* parent, const QString& text, std::function<void(bool)> answered)
 {
-    return QMessageBox::question(parent, tr("黑白棋"), text) == QMessageBox::Yes;
+    auto* box = new QMessageBox(QMessageBox::Question, tr("黑白棋"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [answered = std::move(answered)](int button) { answered(button == QMessageBox::Yes); });
+    OpenModal(box);
 }
 
-QString Platform::fileToOpen(QWidget* parent, const QString& filter)
+void Platform::fileToOpen(QWidget* parent, const QString& filter, std::function<void(const QString&)> chosen)
 {
-    return QFileDialog::getOpenFileName(parent, {}, {}, filter);
+    auto* dialog = new QFileDialog(parent, {}, {}, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));
+    OpenModal(dialog);
 }
 
-QString Platform::fileToSave(QWidget* parent, const QString& filter, const QString& suggested)
+void Platform::fileToSave(QWidget* parent, const QString& filter, const QString& suggested,
+                          std::function<void(const QString&)> chosen)
 {
-    return QFileDialog::getSaveFileName(parent, {}, suggested, filter);
+    auto* dialog = new QFileDialog(parent, {}, {}, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(suggested);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));
+    OpenModal(dialog);
 }
 
-std::optional<double> Platform::askNumber(QWidget* parent, const NumberQuestion& question)
+void Platform::askNumber(QWidget* parent, const NumberQuestion& question, std::function<void(double)> typed)
 {
-    bool accepted = false;
-    const double number = QInputDialog::getDouble(parent, question.title, question.label, question.value,
-                                                  question.minimum, question.maximum, question.decimals, &accepted);
-    return accepted ? std::optional(number) : std::nullopt;
+    auto* dialog = new QInputDialog(parent);
+    dialog->setInputMode(QInputDialog::DoubleInput);
+    dialog->setWindowTitle(question.title);
+    dialog->setLabelText(question.label);
+    dialog->setDoubleDecimals(question.decimals);
+    dialog->setDoubleRange(question.minimum, question.maximum);
+    dialog->setDoubleValue(question.value);
+    QObject::connect(dialog, &QInputDialog::doubleValueSelected, dialog, std::move(typed));
+    OpenModal(dialog);
+}
+
+void Platform::chooseItem(QWidget* parent, const ItemQuestion& question, std::function<void(int)> chosen)
+{
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(question.title);
+    dialog->setLabelText(question.label);
+    dialog->setComboBoxItems(question.items);
+    dialog->setComboBoxEditable(false);
+    QObject::connect(dialog, &QInputDialog::accepted, dialog, [dialog, items = question.items, chosen = std::move(chosen)] {
+        chosen(static_cast<int>(items.indexOf(dialog->textValue())));
+    });
+    OpenModal(dialog);
 }
 
 void Platform::showAbout(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::about(parent, title, text);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    if (parent)
+        box->setIconPixmap(parent->windowIcon().pixmap(64));
+    OpenModal(box);
 }
 
 void Platform::showError(QWidget* parent, const QString& text)
 {
     if (!errorBox_) {
         errors_.clear();
-        errorBox_ = new QMessageBox(QMessageBox::Critical, tr("黑白棋"), {},
-                                    QMessageBox::Ok, parent);
+        errorBox_ = new QMessageBox(QMessageBox::Critical, tr("黑白棋"), {}, QMessageBox::Ok, parent);
         errorBox_->setAttribute(Qt::WA_DeleteOnClose);
         errorBox_->setWindowModality(Qt::ApplicationModal);
     }
@@ -66,5 +100,7 @@ void Platform::showError(QWidget* parent, const QString& text)
     errorBox_->setText(errors_.join(QStringLiteral("\n\n")));
     errorBox_->show();
 }
+
+int Platform::flashPauseMs() const { return GamePlay::FlashPauseMs; }
 
 }  // namespace reversi

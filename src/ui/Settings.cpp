@@ -6,8 +6,6 @@ namespace reversi {
 
 namespace {
 
-constexpr int DefaultBoardSize = 6;
-constexpr int DefaultDepth = 4;
 constexpr int DefaultPort = 1000;
 constexpr int MaxDepth = 20;
 constexpr int MaxPort = 65535;
@@ -45,10 +43,10 @@ bool Settings::flag(const char* key, bool fallback) const
     return fallback;
 }
 
-int Settings::boardSize() const { return integer("board/size", DefaultBoardSize, MinBoardSize, MaxBoardSize); }
+int Settings::boardSize() const { return integer("board/size", Settings::DefaultBoardSize, MinBoardSize, MaxBoardSize); }
 void Settings::setBoardSize(int size) { settings_->setValue(QStringLiteral("board/size"), size); }
 
-int Settings::depth() const { return integer("computer/depth", DefaultDepth, 0, MaxDepth); }
+int Settings::depth() const { return integer("computer/depth", Settings::DefaultDepth, 0, MaxDepth); }
 void Settings::setDepth(int depth) { settings_->setValue(QStringLiteral("computer/depth"), depth); }
 
 bool Settings::trace() const { return flag("computer/trace", false); }
@@ -73,6 +71,9 @@ void Settings::setMarkLastMove(bool on) { settings_->setValue(QStringLiteral("vi
 bool Settings::showMoveList() const { return flag("view/moveList", false); }
 void Settings::setShowMoveList(bool on) { settings_->setValue(QStringLiteral("view/moveList"), on); }
 
+int Settings::moveListWidth() const { return integer("view/moveListWidth", 0, 0, MaxCoordinate); }
+void Settings::setMoveListWidth(int width) { settings_->setValue(QStringLiteral("view/moveListWidth"), width); }
+
 double Settings::secondsPerMove() const { return number("computer/secondsPerMove", 0, 0, MaxSecondsPerMove); }
 void Settings::setSecondsPerMove(double seconds) { settings_->setValue(QStringLiteral("computer/secondsPerMove"), seconds); }
 
@@ -81,6 +82,9 @@ void Settings::setExactEmpties(int empties) { settings_->setValue(QStringLiteral
 
 bool Settings::personPlaysMatch() const { return flag("network/personPlays", false); }
 void Settings::setPersonPlaysMatch(bool on) { settings_->setValue(QStringLiteral("network/personPlays"), on); }
+
+bool Settings::askBeforeDropping() const { return flag("game/askBeforeDropping", true); }
+void Settings::setAskBeforeDropping(bool on) { settings_->setValue(QStringLiteral("game/askBeforeDropping"), on); }
 
 std::optional<QPoint> Settings::windowPosition() const
 {
@@ -101,5 +105,9 @@ void Settings::setWindowPosition(QPoint position)
 }
 
 void Settings::sync() { settings_->sync(); }
+
+bool Settings::writable() const { return settings_->isWritable(); }
+
+QString Settings::fileName() const { return settings_->fileName(); }
 
 }  // namespace reversi

@@ -14,6 +14,9 @@ namespace reversi {
 // stops the program.
 class Settings {
 public:
+    // What the window starts with when nothing is remembered.
+    static constexpr int DefaultBoardSize = 6;
+    static constexpr int DefaultDepth = 4;
     // The computer's thinking time per move is 0 (the depth box decides) up to an hour, in tenths of
     // a second; the perfect endgame starts at 0 (never) up to 40 empty cells, already far beyond
     // what the solver finishes in minutes.
@@ -42,18 +45,29 @@ public:
     void setMarkLastMove(bool on);
     bool showMoveList() const;
     void setShowMoveList(bool on);
+    // The move list's width as the person left it; 0 before they first showed it.
+    int moveListWidth() const;
+    void setMoveListWidth(int width);
     double secondsPerMove() const;
     void setSecondsPerMove(double seconds);
     int exactEmpties() const;
     void setExactEmpties(int empties);
     bool personPlaysMatch() const;
     void setPersonPlaysMatch(bool on);
+    // Whether the window asks before a game that is not saved is dropped; yes at first.
+    bool askBeforeDropping() const;
+    void setAskBeforeDropping(bool on);
     // Where the window stood; nothing before the first run.
     std::optional<QPoint> windowPosition() const;
     void setWindowPosition(QPoint position);
 
     // Writes what was set to the file now.
     void sync();
+    // Whether what is set can be written to the file at all; where it cannot, everything set is
+    // lost when the program ends.
+    bool writable() const;
+    // Where the settings are kept.
+    QString fileName() const;
 
 private:
     int integer(const char* key, int fallback, int minimum, int maximum) const;

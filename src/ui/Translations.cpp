@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include <utility>
+
 namespace reversi {
 
 std::optional<Language> LanguageNamed(const QString& name)
@@ -24,7 +26,7 @@ Language LocaleLanguage()
     return Language::Chinese;
 }
 
-Translations::Translations(Language language)
+Translations::Translations(Language language) : previous_(std::exchange(current_, language))
 {
     const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (language == Language::English) {
@@ -34,5 +36,9 @@ Translations::Translations(Language language)
         QCoreApplication::installTranslator(&qt_);
     }
 }
+
+Translations::~Translations() { current_ = previous_; }
+
+Language Translations::current() { return current_; }
 
 }  // namespace reversi

@@ -23,10 +23,19 @@ Language LocaleLanguage();
 class Translations {
 public:
     explicit Translations(Language language);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // The language the window's texts speak now: Chinese unless a Translations object of another
+    // language lives.
+    static Language current();
 
 private:
     QTranslator program_;
     QTranslator qt_;
+    Language previous_;
+    static inline Language current_ = Language::Chinese;
 };
 
 }  // namespace reversi

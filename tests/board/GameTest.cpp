@@ -127,7 +127,7 @@ TEST(GameTest, UndoTakesBackThePersonsMoveWithTheAnswerAndRedoReplaysIt)
         SCOPED_TRACE(c.players);
         Game game = Game::NewGame(8);
         for (const char* p = c.players; *p; ++p)
-            game.play(Move::Pass(Colour(game.sideToMove()), *p == 'P' ? Player::Person : Player::Computer));
+            game.play(Move::Pass(Colour(game.sideToMove()), *p == 'P' ? PlayerKind::Person : PlayerKind::Computer));
         std::vector<int> undone;
         while (game.canGoBack()) {
             game.goTo(UndoPoint(game));

@@ -61,7 +61,8 @@ TEST(GgfTest, RecordsInTheFormsOtherProgramsWriteRead)
          "TI[05:00//02:00]TY[8]RE[+2.000]" + StandardBoard +
              "B[F5//0.01]W[F6/-1.50/2.31]B[C4//0.02]W[G5/0.00/1.00]B[H5]W[H4]B[F7]W[H6]B[PA//0.00]"
              "W[C5]B[B6/3];)",
-         {"GGS/os", "2003.12.15_13:24:03.MST", "alpha", "beta", "+2.000"}},
+         {"GGS/os", "2003.12.15_13:24:03.MST", "alpha", "beta", "+2.000",
+          {{"RB", "1850.12"}, {"RW", "2011.00"}, {"TI", "05:00//02:00"}}}},
         {"a desktop program's: one property a line, comments, tags it alone knows, escapes",
          R"ggf((;GM[othello]
 PC[home \] study]
@@ -72,7 +73,8 @@ KM[0] TY[8]
 BO[8 ---------------------------O*------*O--------------------------- *]
 B[f5]C[opening]W[f6] B[c4] W[g5] B[h5] W[h4] B[f7] W[h6] B[pa] W[c5] B[b6]
 ;))ggf",
-         {"home ] study", "2024.01.02", "Anna \\ Lee", "Computer, depth 4", ""}},
+         {"home ] study", "2024.01.02", "Anna \\ Lee", "Computer, depth 4", "",
+          {{"C", "a comment with [brackets] inside"}, {"KM", "0"}}}},
         {"passes left out where the side has no legal move",
          "(;GM[Othello]" + StandardBoard + "B[f5]W[f6]B[c4]W[g5]B[h5]W[h4]B[f7]W[h6]W[c5]B[b6];)",
          {}},
@@ -137,6 +139,170 @@ TEST(GgfTest, OfRecordsWrittenOneAfterAnotherTheFirstIsRead)
     const GameRecord read = ReadGgf(text);
     ExpectSameGame(read.game, first);
     EXPECT_EQ(read.tags.black, "one");
+}
+
+// A game server's record of a game of `black` and `white`, with ratings, clocks, the evaluation and
+// the time of each move, a comment on a move and a tag of the server's own.
+std::string ServerRecord(const std::string& black, const std::string& white, const std::string& result)
+{
+    return "(;GM[Othello]PC[GGS/os]DT[2003.12.15_13:24:03.MST]PB[" + black + "]PW[" + white +
+           "]RB[1850.12]RW[2011.00]TI[05:00//02:00]TY[s8r18]RE[" + result + "]" + StandardBoard +
+           "B[F5//0.01]C[the usual]W[F6/-1.50/2.31]B[C4//0.02]W[G5/0.00/1.00]B[H5]W[H4]B[F7]W[H6]B[PA//0.00]"
+           "W[C5]B[B6/3]XX[a \\] b];)";
+}
+
+// The two records of a synchronised game as the servers write them, the count of them first.
+const std::string Synchronised = "2 " + ServerRecord("alpha", "beta", "+2.000") + ServerRecord("beta", "alpha", "-2.000");
+
+TEST(GgfTest, EveryGameOfATextIsListedAndReadsByItsNumber)
+{
+    const GameSummary first{"alpha", "beta", "2003.12.15_13:24:03.MST", "+2.000", 8, 11};
+    const GameSummary second{"beta", "alpha", "2003.12.15_13:24:03.MST", "-2.000", 8, 11};
+    const Game ended = testing::RandomWholeGame(6, 4);
+    const GameSummary ownGame{"", "", "", GgfResult(ended), 6, static_cast<int>(ended.moves().size())};
+    const struct {
+        const char* form;
+        std::string text;
+        std::vector<GameSummary> games;
+    } cases[] = {
+        {"one record", ServerRecord("alpha", "beta", "+2.000"), {first}},
+        {"records one after another", WriteGgf(ended, {}) + "\n" + ServerRecord("alpha", "beta", "+2.000") + "\n", {ownGame, first}},
+        {"the servers' count", Synchronised, {first, second}},
+        {"a count after a byte order mark, line breaks between the records",
+         "\xEF\xBB\xBF\r\n3\r\n" + ServerRecord("alpha", "beta", "+2.000") + "\r\n" + WriteGgf(ended, {}) + "\r\n" +
+             ServerRecord("beta", "alpha", "-2.000") + "\r\n",
+         {first, ownGame, second}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(ListGgfGames(c.text), c.games);
+        for (std::size_t i = 0; i < c.games.size(); ++i) {
+            const GameRecord read = ReadGgf(c.text, i);
+            EXPECT_EQ(read.tags.black, c.games[i].black);
+            EXPECT_EQ(static_cast<int>(read.game.moves().size()), c.games[i].moves);
+        }
+        const std::string beyond = std::to_string(c.games.size() + 1);
+        EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ReadGgf(c.text, c.games.size()); })
+                      .find("there is no game " + beyond + ": the text holds " + std::to_string(c.games.size()) + " game"),
+                  std::string::npos);
+    }
+    ExpectSameGame(ReadGgf(Synchronised, 1).game, GameWithAPass());
+}
+
+TEST(GgfTest, AMiscountedOrBrokenTextIsRefusedWhileItsFirstGameStillReads)
+{
+    const std::string one = ServerRecord("alpha", "beta", "+2.000");
+    const std::string illegal = "(;GM[Othello]" + StandardBoard + "B[f5]W[a1];)";
+    const struct {
+        std::string text;
+        std::string problem;
+        int move;
+    } cases[] = {
+        {"3 " + one + one, "the count before the records says 3, but 2 follow", 0},
+        {"1 " + one + one, "the count before the records says 1, but more follow", 0},
+        {"99999999999 " + one + one, "says 99999999999, but 2 follow", 0},
+        {one + illegal, "record 2: move 2: White plays a1, which is not a legal move", 2},
+        {"2 " + one + "(;GM[Othello]" + StandardBoard + "B[f5]", "record 2: the record is cut short", 0},
+        {one + "\n(;GM[Chess];)", "record 2: the record is a game of 'Chess'", 0},
+        {one + "\nThe end.", "'The end.' at offset " + std::to_string(one.size() + 1) +
+                                 ", where another record '(;' or the end of the text should follow record 1",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12));
+        try {
+            ListGgfGames(c.text);
+            ADD_FAILURE() << "listed";
+        } catch (const GameRecordError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+            EXPECT_EQ(error.moveNumber(), c.move);
+        }
+        EXPECT_EQ(ReadGgf(c.text).tags.black, "alpha");
+    }
+    EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ReadGgf(one + illegal, 1); }).find("record 2: move 2: "),
+              std::string::npos);
+    EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ReadGgf("0 " + one); }).find("says 0, but more follow"),
+              std::string::npos);
+}
+
+TEST(GgfTest, ATextOfMoreGamesThanTheCapIsRefused)
+{
+    const std::string tiny = "(;BO[4 ---- -O*- -*O- ---- *];)";
+    std::string text;
+    for (std::size_t i = 0; i < MaxGamesInText; ++i)
+        text += tiny;
+    EXPECT_EQ(ReadGgf(text, MaxGamesInText - 1).game.startPosition().BoardSize, 4) << "the last game within the cap";
+    text += tiny;
+    EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ReadGgf(text, MaxGamesInText); }).find("more than 100000 games"),
+              std::string::npos);
+    EXPECT_NE(testing::ThrownText<GameRecordError>([&] { ListGgfGames(text); }).find("more than 100000 games"),
+              std::string::npos);
+}
+
+TEST(GgfTest, ARecordReadIsWrittenBackWholeAndMovesPlayedSinceWithoutNotes)
+{
+    const GameRecord opened = ReadGgf(ServerRecord("alpha", "beta", "+2.000"));
+    const std::string written =
+        "(;GM[Othello]PC[GGS/os]DT[2003.12.15_13:24:03.MST]PB[alpha]PW[beta]RE[+2.000]RB[1850.12]RW[2011.00]"
+        "TI[05:00//02:00]TY[s8r18]BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]"
+        "B[f5//0.01]C[the usual]W[f6/-1.50/2.31]B[c4//0.02]W[g5/0.00/1.00]B[h5]W[h4]B[f7]W[h6]B[PA//0.00]"
+        "W[c5]B[b6/3]XX[a \\] b];)\n";
+    EXPECT_EQ(WriteGgf(opened.game, TagsToSave(opened, opened.game)), written);
+    const GameRecord again = ReadGgf(written);
+    EXPECT_EQ(again.tags, opened.tags);
+    EXPECT_EQ(again.game.moves(), opened.game.moves()) << "the notes of the moves too";
+    EXPECT_EQ(opened.game.moves()[8].notes.annotation, "//0.00");
+    EXPECT_EQ(opened.game.moves()[10].notes.tags, (std::vector<RecordTag>{{"XX", "a ] b"}}));
+
+    Game browsed = opened.game;
+    browsed.goTo(4);
+    EXPECT_EQ(TagsToSave(opened, browsed).result, "+2.000") << "going back changes no move";
+
+    Game playedOn = opened.game;
+    playedOn.play({White, 3, 2, std::nullopt});  // d3
+    ASSERT_NO_THROW(CheckWritable(playedOn));
+    std::string playedOnRecord = written;
+    playedOnRecord.erase(playedOnRecord.find("RE[+2.000]"), 10);  // the game goes on
+    playedOnRecord.insert(playedOnRecord.size() - 3, "W[d3]");
+    EXPECT_EQ(WriteGgf(playedOn, TagsToSave(opened, playedOn)), playedOnRecord);
+
+    Game otherLastMove = opened.game;
+    otherLastMove.goTo(10);
+    otherLastMove.play({Black, 2, 5, std::nullopt});  // c6 in place of b6
+    ASSERT_NO_THROW(CheckWritable(otherLastMove));
+    EXPECT_EQ(TagsToSave(opened, otherLastMove).result, "");
+}
+
+TEST(GgfTest, KeptTagsThatWouldNotReadBackInTheirPlaceAreRefusedWhenWritten)
+{
+    const Game game = Played(StandardStart(), {"f5"});
+    const auto withNotes = [&](MoveNotes notes) {
+        Game noted = StandardStart();
+        Move move = game.moves().front();
+        move.notes = std::move(notes);
+        noted.play(move);
+        return noted;
+    };
+    const auto keeping = [](RecordTag tag) {
+        RecordTags tags;
+        tags.others.push_back(std::move(tag));
+        return tags;
+    };
+    const struct {
+        Game game;
+        RecordTags tags;
+        const char* problem;
+    } cases[] = {
+        {game, keeping({"B", "f5"}), "the tag 'B' cannot be kept"},
+        {game, keeping({"PB", "alpha"}), "the tag 'PB' cannot be kept"},
+        {game, keeping({"", "x"}), "the tag '' cannot be kept"},
+        {game, keeping({"T1", "x"}), "the tag 'T1' cannot be kept"},
+        {withNotes({"1.50", {}}), {}, "move 1: the annotation '1.50' does not start with '/'"},
+        {withNotes({"", {{"RE", "+2"}}}), {}, "move 1: the tag 'RE' cannot be kept"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(testing::ThrownText<GameRecordError>([&] { WriteGgf(c.game, c.tags); }).find(c.problem), std::string::npos)
+            << c.problem;
 }
 
 TEST(GgfTest, AMoveHandedOverOutOfTurnIsWrittenAfterAPass)
@@ -272,24 +438,30 @@ TEST_F(GgfFileTest, AFileReadsOrItsErrorNamesTheFile)
 {
     const Game game = testing::RandomWholeGame(8, 3);
     ExpectSameGame(ReadGgfFile(write("good.ggf", WriteGgf(game, {}))).game, game);
+    const fs::path both = write("both.ggf", WriteGgf(Game::NewGame(4), {}) + WriteGgf(game, {}));
+    ExpectSameGame(ReadGgfFile(both, 1).game, game);
+    EXPECT_EQ(ListGgfFile(both).size(), 2u);
 
     const fs::path huge = write("huge.ggf", "");
     fs::resize_file(huge, MaxGameTextBytes + 1);
     const struct {
         fs::path path;
         const char* problem;
+        std::size_t game = 0;
     } cases[] = {
         {write("move.ggf", "(;GM[Othello]" + StandardBoard + "B[f5]W[a1];)"), ": move 2: White plays a1"},
         {write("binary.ggf", std::string("(;\0\0", 4)), ": not text: byte 0x00 at offset 2"},
         {write("letter.ggf", "Dear Anna,\n"), ": not a GGF record"},
+        {write("two.ggf", "(;GM[Othello]" + StandardBoard + ";)(;GM[Othello];)"), ": record 2: the record has no board", 1},
         {huge, ": too large"},
         {folder_ / "missing.ggf", ": No such file or directory"},
         {folder_, ": not a plain file"},
         {"/dev/zero", ": not a plain file"},
     };
     for (const auto& c : cases) {
-        const std::string what = testing::ThrownText<GameRecordError>([&] { ReadGgfFile(c.path); });
+        const std::string what = testing::ThrownText<GameRecordError>([&] { ReadGgfFile(c.path, c.game); });
         EXPECT_TRUE(what.starts_with(c.path.string() + c.problem)) << what;
+        EXPECT_EQ(testing::ThrownText<GameRecordError>([&] { ListGgfFile(c.path); }), what);
     }
 }
 
@@ -301,6 +473,12 @@ TEST(GgfTest, APastedTextIsARecordOrAMoveLine)
     const GameRecord line = ReadPastedGame(" b4 b3\n", 6);
     ExpectSameGame(line.game, Played(Game::NewGame(6), {"b4", "b3"}));
     EXPECT_EQ(line.tags, RecordTags{});
+
+    const GameRecord synchronised = ReadPastedGame(Synchronised, 6);
+    ExpectSameGame(synchronised.game, GameWithAPass());
+    EXPECT_EQ(synchronised.tags.black, "alpha");
+    EXPECT_NE(testing::ThrownText<GameRecordError>([] { ReadPastedGame("2 b4", 6); }).find("move 1: '2' is no cell"),
+              std::string::npos);
 }
 
 TEST(GgfTest, DatesAreWrittenInUtc)

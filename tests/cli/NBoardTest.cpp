@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 
 #include "board/BoardText.h"
+#include "board/Game.h"
 #include "board/Ggf.h"
 #include "board/Rules.h"
 #include "engine/SearchObserver.h"
@@ -72,7 +73,11 @@ const std::string Classic = "set strength classic\n";
 struct Expected {
     std::string move;
     std::string eval;
+    // The move's value as a hint gives it: the same score, or the final result of a game the move ends.
+    std::string hint;
 };
+
+int PerfectScore(const BoardModel& model, char colour, bool opponentPassed = false);
 
 Expected SearchAnswer(BoardModel model, char colour, int depth)
 {
@@ -82,11 +87,16 @@ Expected SearchAnswer(BoardModel model, char colour, int depth)
     int score = SearchMove(model, host, depth, colour, x, y);
     if (x == -1)
         score = SearchMove(model, host, 0, colour, x, y);
-    return {Name(x, y), Discs((colour == White ? -score : score) / 3.0)};
+    const std::string eval = Discs((colour == White ? -score : score) / 3.0);
+    BoardModel after = model;
+    if (x >= 0)
+        PlaceStone(after, colour, x, y);
+    const bool ends = x >= 0 && !HasLegalMove(after, Black) && !HasLegalMove(after, White);
+    return {Name(x, y), eval, ends ? std::to_string(PerfectScore(after, colour)) : eval};
 }
 
 // The final disc difference for `colour` with perfect play, by a plain minimax over every move.
-int PerfectScore(const BoardModel& model, char colour, bool opponentPassed = false)
+int PerfectScore(const BoardModel& model, char colour, bool opponentPassed)
 {
     int best = INT_MIN;
     for (int x = 0; x < 8; ++x)
@@ -175,7 +185,7 @@ TEST(NBoardTest, GoAndTheFirstHintAreTheSearchMoveForTheSideToMove)
             const std::vector<std::string> answers = Answers(Classic + depth + position + "go\nhint 1\n");
             ASSERT_EQ(answers.size(), 2u) << c.moves;
             EXPECT_EQ(WithoutTime(answers[0]), "=== " + expected.move + '/' + expected.eval) << c.moves;
-            EXPECT_EQ(answers[1], "search " + expected.move + ' ' + expected.eval + " 0 " + std::to_string(c.depth))
+            EXPECT_EQ(answers[1], "search " + expected.move + ' ' + expected.hint + " 0 " + std::to_string(c.depth))
                 << c.moves;
         }
     }
@@ -240,6 +250,50 @@ TEST(NBoardTest, HintRanksEveryMoveByItsOwnSearchBestFirst)
         EXPECT_LE(eval, previous);
         previous = eval;
     }
+}
+
+TEST(NBoardTest, HintGivesTheValuesOfTheToolsAllMovesAtTheSessionsDepthAndStrength)
+{
+    // A middle game, and an endgame within the depth, which the session solves.
+    const Game game = testing::RandomWholeGame(8, 6);
+    int endgame = 20;
+    while (endgame < game.current() && (EmptyCells(game.positionAfter(endgame)) > 4 ||
+                                         !HasLegalMove(game.positionAfter(endgame), Colour(game.sideToMoveAfter(endgame)))))
+        ++endgame;
+    ASSERT_LT(endgame, game.current());
+    for (const int plies : {20, endgame})
+        for (const std::string& strength : {std::string("strong"), std::string("classic")}) {
+            const BoardModel& model = game.positionAfter(plies);
+            const Side side = game.sideToMoveAfter(plies);
+            ASSERT_TRUE(HasLegalMove(model, Colour(side)));
+            const std::string depth = "4";
+            const std::vector<std::string> hints =
+                Answers("set strength " + strength + "\nset depth " + depth + "\n" + SetGame(model, side) + "hint 40\n");
+            std::ostringstream out;
+            std::ostringstream err;
+            ASSERT_EQ(RunCli({"analyze", "--all-moves", "--size", "8", "--colour", std::string(1, Colour(side)), "--board",
+                              FormatBoardText(model), "--depth", depth, "--exact", depth, "--strength", strength},
+                             out, err),
+                      0)
+                << err.str();
+            std::istringstream lines(out.str());
+            std::size_t i = 0;
+            for (std::string line; std::getline(lines, line); ++i) {
+                std::istringstream fields(line);
+                int x = -1;
+                int y = -1;
+                std::string score;
+                std::string searched;
+                fields >> x >> y >> score >> searched;
+                ASSERT_LT(i, hints.size()) << out.str();
+                const bool exact = searched == "exact";
+                // An exact value as a whole number.
+                const std::string eval = exact ? std::to_string(std::stoi(score)) : score;
+                const std::string shownDepth = EmptyCells(model) <= 4 ? "100%" : depth;
+                EXPECT_EQ(hints[i], "search " + Name(x, y) + ' ' + eval + " 0 " + shownDepth) << out.str();
+            }
+            EXPECT_EQ(i, hints.size());
+        }
 }
 
 TEST(NBoardTest, ACountedMoveLessSearchFallsBackToTheBestImmediateMove)

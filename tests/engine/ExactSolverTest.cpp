@@ -3,7 +3,7 @@
 #include "board/Rules.h"
 #include "engine/ExactSolver.h"
 #include "engine/SearchObserver.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Positions.h"
 
 #include <gtest/gtest.h>

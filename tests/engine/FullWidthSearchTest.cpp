@@ -1,6 +1,6 @@
 #include "board/BoardText.h"
 #include "engine/FullWidthSearch.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Outcome.h"
 #include "support/Positions.h"
 

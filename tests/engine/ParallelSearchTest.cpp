@@ -4,7 +4,7 @@
 #include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "engine/TrialCounter.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Outcome.h"
 #include "support/Positions.h"
 

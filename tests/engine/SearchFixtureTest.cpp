@@ -2,7 +2,7 @@
 #include "engine/FullWidthSearch.h"
 #include "engine/Search.h"
 #include "engine/TrialCounter.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 #include "support/Outcome.h"
 #include "support/SearchCases.h"
 

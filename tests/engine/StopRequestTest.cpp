@@ -1,6 +1,6 @@
 #include "engine/AlphaBetaSearch.h"
 #include "engine/FullWidthSearch.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 

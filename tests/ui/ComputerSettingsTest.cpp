@@ -4,6 +4,7 @@
 #include "engine/SearchObserver.h"
 #include "engine/Search.h"
 #include "ui/MainWindow.h"
+#include "ui/StatusCaption.h"
 #include "FakePlatform.h"
 #include "WindowDriver.h"
 #include "support/Positions.h"
@@ -25,7 +26,7 @@ protected:
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QObject::connect(&window, &MainWindow::progressChanged,
+        QObject::connect(&window.caption(), &StatusCaption::progressChanged,
                          [this](const QString& caption) { captions.append(caption); });
     }
 

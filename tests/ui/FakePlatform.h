@@ -2,7 +2,6 @@
 
 #include "ui/Platform.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,16 +11,13 @@
 
 namespace reversi::testing {
 
-// The window's platform services without pauses or modal boxes: message boxes and errors are
-// recorded, and a hook runs whenever pending events are let through, as queued input would.
-// Errors may go on to the real error box as well.
+// The window's dialogs without any box on the screen: message boxes and errors are recorded,
+// questions, file dialogs and number dialogs get the answers set here at once, and the flash of a
+// played move has no pauses. Errors may go on to the real error box as well.
 class FakePlatform : public Platform {
 public:
     QStringList messageBoxes;
     QStringList errors;
-    int pauses = 0;
-    int pendingEventRuns = 0;
-    std::function<void()> onPendingEvents;
     bool showErrorBox = false;
     // The questions asked, and the answer every one of them gets.
     QStringList questions;
@@ -32,27 +28,37 @@ public:
     std::vector<NumberQuestion> numberQuestions;
     std::optional<double> numberTyped;
 
-    void processPendingEvents() override
-    {
-        ++pendingEventRuns;
-        QCoreApplication::processEvents();
-        if (onPendingEvents)
-            onPendingEvents();
-    }
-    void pause(int) override { ++pauses; }
     void messageBox(QWidget*, const QString& text) override { messageBoxes.append(text); }
     void showAbout(QWidget*, const QString&, const QString& text) override { messageBoxes.append(text); }
-    bool ask(QWidget*, const QString& text) override
+    void ask(QWidget*, const QString& text, std::function<void(bool)> answered) override
     {
         questions.append(text);
-        return answer;
+        answered(answer);
     }
-    QString fileToOpen(QWidget*, const QString&) override { return fileChosen; }
-    QString fileToSave(QWidget*, const QString&, const QString&) override { return fileChosen; }
-    std::optional<double> askNumber(QWidget*, const NumberQuestion& question) override
+    void fileToOpen(QWidget*, const QString&, std::function<void(const QString&)> chosen) override
+    {
+        if (!fileChosen.isEmpty())
+            chosen(fileChosen);
+    }
+    void fileToSave(QWidget*, const QString&, const QString&, std::function<void(const QString&)> chosen) override
+    {
+        if (!fileChosen.isEmpty())
+            chosen(fileChosen);
+    }
+    void askNumber(QWidget*, const NumberQuestion& question, std::function<void(double)> typed) override
     {
         numberQuestions.push_back(question);
-        return numberTyped;
+        if (numberTyped)
+            typed(*numberTyped);
+    }
+    // The lists offered, and the index every one of them gets; nothing: the person cancels.
+    std::vector<ItemQuestion> itemQuestions;
+    std::optional<int> itemChosen;
+    void chooseItem(QWidget*, const ItemQuestion& question, std::function<void(int)> chosen) override
+    {
+        itemQuestions.push_back(question);
+        if (itemChosen)
+            chosen(*itemChosen);
     }
     void showError(QWidget* parent, const QString& text) override
     {
@@ -60,6 +66,7 @@ public:
         if (showErrorBox)
             Platform::showError(parent, text);
     }
+    int flashPauseMs() const override { return 0; }
 };
 
 }  // namespace reversi::testing

@@ -1,17 +1,25 @@
 #include "board/BoardText.h"
+#include "board/Ggf.h"
 #include "board/MoveNotation.h"
 #include "board/Rules.h"
 #include "engine/Search.h"
+#include "play/GamePlay.h"
 #include "ui/BoardDrawing.h"
+#include "ui/BoardPanel.h"
 #include "ui/MainWindow.h"
 #include "FakePlatform.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
 #include "WindowDriver.h"
-#include "support/FakeHosts.h"
+#include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <vector>
@@ -61,14 +69,14 @@ protected:
     // The colour of the picture in the middle of cell (x, y) and `offset` pixels from it.
     QRgb pixelInCell(QPoint cell, QPoint offset = {}) const
     {
-        const int size = MainWindow::PictureSize.width() / window.game().board().BoardSize;
+        const int size = BoardPanel::StartBoardSide / window.game().board().BoardSize;
         return driver.picture().pixel(cell * size + QPoint(size / 2, size / 2) + offset);
     }
 
     // The picture of the current position without any marks.
     QImage plainPicture() const
     {
-        QImage picture(MainWindow::PictureSize, QImage::Format_RGB32);
+        QImage picture(driver.picture().size(), QImage::Format_RGB32);
         PaintGrid(picture, window.game().board().BoardSize);
         PaintStones(picture, window.game().board());
         return picture;
@@ -76,7 +84,7 @@ protected:
 
     QRgb plainPixelInCell(QPoint cell) const
     {
-        const int size = MainWindow::PictureSize.width() / window.game().board().BoardSize;
+        const int size = BoardPanel::StartBoardSide / window.game().board().BoardSize;
         return plainPicture().pixel(cell * size + QPoint(size / 2, size / 2));
     }
 
@@ -108,13 +116,13 @@ TEST_F(GameAidsTest, UndoAndRedoWalkAWholeGameBackAndForth)
         EXPECT_EQ(shown(), *at);
     }
     EXPECT_FALSE(driver.action("undoAction")->isEnabled());
-    const int pauses = platform.pauses;
+    const QSignalSpy thinking(&window.gamePlay(), &GamePlay::thinkingStarted);
     for (auto at = history.begin() + 1; at != history.end(); ++at) {
         driver.trigger("redoAction");
         EXPECT_EQ(shown(), *at);
     }
     EXPECT_FALSE(driver.action("redoAction")->isEnabled());
-    EXPECT_EQ(platform.pauses, pauses) << "redo replays the moves without the computer's turn";
+    EXPECT_EQ(thinking.size(), 0) << "redo replays the moves without the computer's turn";
 }
 
 TEST_F(GameAidsTest, UndoTakesBackTheComputersAnswerAndANewMoveDropsTheRedo)
@@ -145,17 +153,11 @@ TEST_F(GameAidsTest, UndoTakesBackTheComputersAnswerAndANewMoveDropsTheRedo)
 TEST_F(GameAidsTest, ActionsWaitWhileAMoveRunsAndUndoWhileAMatchIsOn)
 {
     driver.clickCell(1, 3);
-    bool checked = false;
-    platform.onPendingEvents = [&] {
-        if (checked || !window.moveRunning())
-            return;
-        checked = true;
-        for (const char* name : {"undoAction", "redoAction", "hintAction", "newBoardAction"})
-            EXPECT_FALSE(driver.action(name)->isEnabled()) << name;
-    };
-    driver.pressComputerMove();
-    ASSERT_TRUE(checked);
-    platform.onPendingEvents = nullptr;
+    driver.start("computerMoveButton");
+    ASSERT_TRUE(window.moveRunning());
+    for (const char* name : {"undoAction", "redoAction", "hintAction", "newBoardAction"})
+        EXPECT_FALSE(driver.action(name)->isEnabled()) << name;
+    driver.waitIdle();
     EXPECT_TRUE(driver.action("undoAction")->isEnabled());
 
     window.setPort(0);
@@ -182,8 +184,7 @@ TEST_F(GameAidsTest, HintShowsTheComputersNextMoveWithoutPlayingIt)
     EXPECT_EQ(window.game().moves().size(), 2u);
 
     BoardModel model = window.game().board();
-    testing::RecordingHost quiet;
-    quiet.depth = 3;
+    SearchObserver quiet;
     int x = -1;
     int y = -1;
     const int score = SearchMove(model, quiet, 3, Colour(window.game().sideToMove()), x, y);
@@ -257,7 +258,7 @@ TEST_F(GameAidsTest, AWholeGameFromTheKeyboard)
     EXPECT_GT(moves, 5);
     EXPECT_TRUE(platform.messageBoxes.isEmpty());
     for (const Move& move : window.game().moves()) {
-        if (move.player == Player::Person) {
+        if (move.player == PlayerKind::Person) {
             EXPECT_EQ(move.colour, Black);
         }
     }
@@ -275,17 +276,15 @@ TEST_F(GameAidsTest, StatusBarFollowsAGameWithPassesToItsResult)
     EXPECT_EQ(driver.statusMessage(), QStringLiteral("輪到黑下"));
     EXPECT_EQ(driver.stoneCount(), QStringLiteral("黑 2 : 白 2"));
 
+    // What the status bar says as the computer begins to think.
     QStringList thinking;
-    platform.onPendingEvents = [&] {
-        if (window.moveRunning() && (thinking.isEmpty() || thinking.back() != driver.statusMessage()))
-            thinking.append(driver.statusMessage());
-    };
+    QObject::connect(&window.gamePlay(), &GamePlay::thinkingStarted, [&] { thinking.append(driver.statusMessage()); });
     // White's only move leaves Black nothing: Black passes, then White fills the board.
     driver.setPosition("BB.B/BWBW/WWBB/WB.W", 4, Side::White);
     driver.setDepth(0);
     driver.pressComputerMove();
     EXPECT_EQ(thinking.front(), QStringLiteral("電腦思考中…"));
-    EXPECT_EQ(driver.statusMessage(), QStringLiteral("輪到黑下"));
+    EXPECT_EQ(driver.statusMessage(), QStringLiteral("黑沒有可下的位置：請按 PASS。"));
     driver.pressPass();
     EXPECT_TRUE(thinking.contains(QStringLiteral("黑 PASS；電腦思考中…")));
     EXPECT_EQ(driver.caption(), QStringLiteral("白勝"));
@@ -298,6 +297,28 @@ TEST_F(GameAidsTest, StatusBarFollowsAGameWithPassesToItsResult)
     EXPECT_EQ(driver.statusMessage(), QStringLiteral("輪到黑下"));
 }
 
+TEST_F(GameAidsTest, AGameWhereNeitherSideCanMoveShowsItsEndAndItsResult)
+{
+    driver.setSize(8);
+    driver.pressNewBoard();
+    QGuiApplication::clipboard()->setText(QStringLiteral("d6c4d3c6b5e6d7c5"));
+    driver.trigger("pasteAction");
+    driver.clickCell(5, 4);  // f5: then neither side can move
+    const StoneCount stones = FinalCount(window.game().board());
+    ASSERT_GT(EmptyCells(window.game().board()), 0);
+    EXPECT_EQ(driver.caption(), QStringLiteral("黑下")) << "the caption keeps its texts";
+    EXPECT_EQ(driver.statusMessage(),
+              QStringLiteral("白 PASS；雙方都不能下，這一局結束：黑勝 %1 : %2").arg(stones.black).arg(stones.white));
+    const std::size_t moves = window.game().moves().size();
+    for (const char* button : {"passButton", "computerMoveButton"}) {
+        driver.press(button);
+        EXPECT_EQ(driver.statusMessage(), QStringLiteral("這一局已經結束：請按「產生空白盤面」開始新的一局。"));
+        EXPECT_EQ(window.game().moves().size(), moves);
+    }
+    EXPECT_EQ(GgfResult(window.game()), "+" + std::to_string(stones.black - stones.white) + ".00");
+    EXPECT_FALSE(driver.action("hintAction")->isEnabled());
+}
+
 TEST_F(GameAidsTest, TheComputersPassIsShownUntilThePersonActs)
 {
     driver.setPosition("B.../..WW/WWBW/.WW.", 4, Side::White);
@@ -305,8 +326,34 @@ TEST_F(GameAidsTest, TheComputersPassIsShownUntilThePersonActs)
     driver.pressComputerMove();
     EXPECT_EQ(driver.statusMessage(), QStringLiteral("白 PASS；輪到黑下"));
     driver.clickCell(2, 0);
-    EXPECT_EQ(window.game().moves().back().player, Player::Computer);
+    EXPECT_EQ(window.game().moves().back().player, PlayerKind::Computer);
     EXPECT_FALSE(driver.statusMessage().contains(QStringLiteral("白 PASS"))) << driver.statusMessage().toStdString();
+}
+
+TEST_F(GameAidsTest, TheFocusStaysWhereThePersonPlays)
+{
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    driver.clickCell(1, 3);
+    EXPECT_EQ(QApplication::focusWidget(), driver.control("boardView")) << "a click gives the board the focus";
+
+    auto* pass = driver.control<QAbstractButton>("passButton");
+    pass->setFocus();
+    QTest::keyClick(pass, Qt::Key_Space);
+    driver.waitIdle();
+    EXPECT_EQ(QApplication::focusWidget(), pass) << "not the depth box, which came next while PASS was greyed";
+
+    driver.pressComputerMove();
+    QWidget* depthBox = driver.control("depthBox");
+    depthBox->setFocus();
+    const int depth = window.depth();
+    const int movesBefore = window.game().current();
+    QTest::keyClick(depthBox, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.depth(), depth) << "the box keeps its value";
+    EXPECT_LT(window.game().current(), movesBefore) << "Ctrl+Z undid a move of the game";
+    QTest::keyClick(depthBox, Qt::Key_H);
+    driver.waitIdle();
+    EXPECT_TRUE(window.gamePlay().hint()) << "H asked for a hint";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,25 @@ TEST_F(GameRecordWindowTest, MoveListNumbersTheMovesAndShowsThePositionAfterOne)
     EXPECT_EQ(driver.board(), FormatBoardText(window.game().positionAfter(1)));
     EXPECT_EQ(driver.sideShown(), QStringLiteral("白"));
     EXPECT_EQ(rowTexts().size(), 5) << "the later moves stay until a move is played";
+}
+
+TEST_F(GameRecordWindowTest, TheMoveListOpensWideEnoughForItsRowsAndKeepsTheWidthGiven)
+{
+    const int windowWidth = window.width();
+    driver.trigger("moveListAction");
+    auto* dock = driver.control<QDockWidget>("moveList");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && rows()->viewport()->width() > 0; }));
+    QTest::qWait(20);
+    EXPECT_GE(rows()->viewport()->width(), rows()->fontMetrics().horizontalAdvance(QStringLiteral("2000. 白 t20")));
+    EXPECT_GT(window.width(), windowWidth) << "the window grows for it, as far as the screen has room";
+
+    window.resizeDocks({dock}, {dock->width() + 80}, Qt::Horizontal);
+    QTest::qWait(20);
+    const int given = dock->width();
+    driver.trigger("moveListAction");
+    driver.trigger("moveListAction");
+    QTest::qWait(20);
+    EXPECT_EQ(dock->width(), given);
 }
 
 TEST_F(GameRecordWindowTest, PlayingOnFromAnEarlierPositionAsksBeforeDroppingTheLaterMoves)
@@ -193,6 +213,86 @@ TEST_F(GameRecordWindowTest, BadFilesAreNamedWithWhatIsWrongAndLeaveTheGame)
         EXPECT_EQ(window.game().moves().size(), before.moves().size());
     }
     EXPECT_FALSE(window.openGame(path("missing.ggf")));
+}
+
+TEST_F(GameRecordWindowTest, AGameNotSavedIsDroppedOnlyAfterAsking)
+{
+    playMoves(1);
+    const std::size_t moves = window.game().moves().size();
+    platform.answer = false;
+    for (const char* action : {"newBoardAction", "pasteAction", "openAction"}) {
+        driver.trigger(action);
+        EXPECT_EQ(window.game().moves().size(), moves) << action;
+    }
+    window.close();
+    QTest::qWait(10);
+    EXPECT_TRUE(window.isVisible()) << "no: the window stays";
+    ASSERT_EQ(platform.questions.size(), 4);
+    EXPECT_EQ(platform.questions.front(), QStringLiteral("這一局還沒有存檔。要放棄它嗎？"));
+
+    platform.answer = true;
+    driver.pressNewBoard();
+    EXPECT_TRUE(window.game().moves().empty());
+
+    // A saved game, or one of no moves, goes without a question; so does any with the setting off.
+    playMoves(1);
+    platform.fileChosen = path("saved.ggf");
+    driver.trigger("saveAction");
+    const qsizetype asked = platform.questions.size();
+    driver.pressNewBoard();
+    driver.pressNewBoard();
+    playMoves(1);
+    driver.trigger("askBeforeDroppingAction");
+    driver.pressNewBoard();
+    EXPECT_EQ(platform.questions.size(), asked);
+    EXPECT_TRUE(window.game().moves().empty());
+}
+
+// A game server's record of a synchronised game: two games of one match, after their count.
+const QByteArray ServerMatch =
+    "2 (;GM[Othello]PC[server]PB[anna]PW[bert]RB[1800.0]RW[1750.0]TI[05:00//02:00]TY[8]"
+    "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]"
+    "B[f5/1.50/2.31]W[d6/-0.50/1.02];)"
+    "(;GM[Othello]PC[server]PB[bert]PW[anna]TY[8]"
+    "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]B[f5];)";
+
+TEST_F(GameRecordWindowTest, AFileOfSeveralGamesOpensItsFirstAndOffersTheOthers)
+{
+    writeFile(path("match.ggf"), ServerMatch);
+    platform.fileChosen = path("match.ggf");
+    driver.trigger("openAction");
+    ASSERT_TRUE(platform.errors.isEmpty()) << platform.errors.join('\n').toStdString();
+    EXPECT_EQ(window.game().moves().size(), 2u);
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("2 局"))) << window.statusBar()->currentMessage().toStdString();
+    ASSERT_TRUE(driver.action("chooseGameAction")->isEnabled());
+
+    platform.itemChosen = 1;
+    driver.trigger("chooseGameAction");
+    ASSERT_EQ(platform.itemQuestions.size(), 1u);
+    const QStringList& items = platform.itemQuestions.front().items;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0].contains(QStringLiteral("anna")) && items[1].contains(QStringLiteral("bert")))
+        << items.join('\n').toStdString();
+    EXPECT_EQ(window.game().moves().size(), 1u);
+    EXPECT_TRUE(driver.action("chooseGameAction")->isEnabled()) << "the other games stay on offer";
+}
+
+TEST_F(GameRecordWindowTest, ARecordOpenedAndSavedKeepsItsTagsAndTheNotesOfItsMoves)
+{
+    writeFile(path("match.ggf"), ServerMatch);
+    ASSERT_TRUE(window.openGame(path("match.ggf")));
+    playMoves(1);
+    platform.fileChosen = path("kept.ggf");
+    driver.trigger("saveAsAction");
+    QFile file(path("kept.ggf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    for (const char* kept : {"PB[anna]", "PW[bert]", "RB[1800.0]", "RW[1750.0]", "TI[05:00//02:00]", "PC[server]",
+                             "B[f5/1.50/2.31]", "W[d6/-0.50/1.02]"})
+        EXPECT_TRUE(saved.contains(kept)) << kept << " in " << saved.toStdString();
+    const GameRecord record = ReadGgf(saved.toStdString());
+    ASSERT_EQ(record.game.moves().size(), 4u);
+    EXPECT_TRUE(record.game.moves()[2].notes.annotation.empty()) << "a move played since has no notes";
 }
 
 }  // namespace

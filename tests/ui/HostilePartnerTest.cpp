@@ -1,12 +1,13 @@
 #include "board/BoardText.h"
 #include "board/Rules.h"
 #include "engine/Search.h"
-#include "net/MatchHandler.h"
+#include "play/GamePlay.h"
+#include "play/MatchHandler.h"
 #include "net/MatchMessages.h"
 #include "ui/Big5.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
-#include "support/FakeHosts.h"
+#include "engine/SearchObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ protected:
     std::string partnerMove() const
     {
         BoardModel board = model();
-        testing::RecordingHost quiet;
+        SearchObserver quiet;
         int x = -1;
         int y = -1;
         SearchMove(board, quiet, 1, partnerColour, x, y);
@@ -163,7 +164,7 @@ private:
     void connectClientWindow()
     {
         program.startClient(fakeServer_.serverPort());
-        ASSERT_TRUE(fakeServer_.waitForNewConnection(WaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fakeServer_.hasPendingConnections(); }, WaitMs));
         partner.reset(fakeServer_.nextPendingConnection());
         partner->setParent(nullptr);
         const auto connected = [&] { return program.driver.caption() == QStringLiteral("連上Server"); };
@@ -316,17 +317,16 @@ TEST_P(ForeignLetterTest, GoesOnTheBoardAndIsAnswered)
 TEST_P(PartnerTest, PartnerThatLeavesWhileTheComputerThinksIsNotReported)
 {
     bool left = false;
-    program.platform.onPendingEvents = [&] {
-        if (left || !computerThinks())
-            return;
+    const auto connection = QObject::connect(&program.window.gamePlay(), &GamePlay::thinkingStarted, [&] {
         left = true;
         partner->abort();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !windowEnd->isOpen(); }, WaitMs));
-    };
+    });
     const std::string move = partnerMove();
     partner->write(Bytes(move));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return left && !program.window.moveRunning(); }, WaitMs));
-    program.platform.onPendingEvents = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left; }, WaitMs));
+    ASSERT_TRUE(program.driver.waitIdle());
+    QObject::disconnect(connection);
     EXPECT_EQ(model().board.at(ConvertNumber(CutField(move, MoveXField)), ConvertNumber(CutField(move, MoveYField))),
               partnerColour);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
@@ -360,19 +360,19 @@ TEST_F(ServerPartnerTest, InitMessageInTheMiddleIsIgnored)
 TEST_F(ServerPartnerTest, HundredClientsConnectingDuringAMoveEachGetTheirInitMessage)
 {
     std::vector<std::unique_ptr<QTcpSocket>> clients;
-    program.platform.onPendingEvents = [&] {
-        if (!clients.empty() || !computerThinks())
-            return;
+    // The move lasts while the clients connect.
+    program.window.gamePlay().setFlashPause(100);
+    const auto connection = QObject::connect(&program.window.gamePlay(), &GamePlay::thinkingStarted, [&] {
         for (int i = 0; i < 100; ++i) {
             clients.push_back(std::make_unique<QTcpSocket>());
             clients.back()->connectToHost(QHostAddress::LocalHost, program.window.serverPort());
         }
-    };
+    });
     const BoardModel before = model();
     const std::string move = partnerMove();
     partner->write(Bytes(move));
     const QByteArray reply = Receive(*partner, 14);
-    program.platform.onPendingEvents = nullptr;
+    QObject::disconnect(connection);
     ASSERT_EQ(reply.size(), 14);
     ASSERT_EQ(clients.size(), 100u);
     EXPECT_EQ(board(), Played(before, {move, Reply(reply)}));

@@ -1,5 +1,7 @@
+#include "ui/BoardPanel.h"
 #include "ui/MainWindow.h"
 #include "FakePlatform.h"
+#include "Mnemonics.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +40,7 @@ TEST_F(MainWindowTest, OpensWithTheStartPositionAndTheDefaults)
     EXPECT_EQ(driver.picture().pixel(207, 207), qRgb(0, 0, 0));
     EXPECT_EQ(window.font().pixelSize(), 12);
     EXPECT_EQ(window.font().families().front(), QStringLiteral("細明體"));
-    EXPECT_EQ(window.centralWidget()->size(), MainWindow::PanelSize);
+    EXPECT_EQ(window.centralWidget()->size(), BoardPanel::StartSize);
 }
 
 TEST_F(MainWindowTest, ControlsStandAtTheirPlacesWithTheirTexts)
@@ -67,8 +69,8 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlacesWithTheirTexts)
     };
     for (const auto& c : controls) {
         QWidget* control = driver.control(c.name);
-        EXPECT_EQ(control->parentWidget(), window.centralWidget()) << c.name;
-        EXPECT_EQ(control->geometry(), c.geometry) << c.name;
+        // Where it stands in the window's central panel, whatever it stands on there.
+        EXPECT_EQ(QRect(control->mapTo(window.centralWidget(), QPoint(0, 0)), control->size()), c.geometry) << c.name;
         if (auto* label = qobject_cast<QLabel*>(control)) {
             EXPECT_EQ(label->text(), c.text) << c.name;
         }
@@ -91,7 +93,7 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInTheirOrder)
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         widget = widget->nextInFocusChain();
         // Labels and the picture take no focus; spin and combo boxes chain their inner edit boxes.
-        while (widget->parentWidget() != window.centralWidget() || !(widget->focusPolicy() & Qt::TabFocus))
+        while (widget->parentWidget() != driver.control("controls") || !(widget->focusPolicy() & Qt::TabFocus))
             widget = widget->nextInFocusChain();
         EXPECT_EQ(widget->objectName(), QLatin1String(expected[i])) << i;
     }
@@ -156,12 +158,17 @@ TEST_F(MainWindowTest, TheSelectorNamesTheGamesSideToMove)
 TEST_F(MainWindowTest, MenuAndStatusBarsAddTheirHeightAndMoveNothing)
 {
     const QWidget* panel = window.centralWidget();
-    EXPECT_EQ(panel->size(), MainWindow::PanelSize);
+    EXPECT_EQ(panel->size(), BoardPanel::StartSize);
     EXPECT_EQ(panel->y(), window.menuBar()->height());
     EXPECT_EQ(window.size(),
-              QSize(MainWindow::PanelSize.width(),
-                    window.menuBar()->height() + MainWindow::PanelSize.height() + window.statusBar()->height()));
-    EXPECT_EQ(window.minimumSize(), window.size()) << "never smaller than its content";
+              QSize(BoardPanel::StartSize.width(),
+                    window.menuBar()->height() + BoardPanel::StartSize.height() + window.statusBar()->height()));
+    EXPECT_LT(window.minimumSizeHint().height(), window.height()) << "it may be made smaller";
+}
+
+TEST_F(MainWindowTest, EveryMnemonicIsItsMenusOwn)
+{
+    EXPECT_EQ(testing::SharedMnemonics(window), QStringList{});
 }
 
 TEST_F(MainWindowTest, MenusOfferTheirActionsUnderTheirKeys)

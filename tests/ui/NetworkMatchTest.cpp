@@ -1,10 +1,15 @@
 #include "board/Rules.h"
 #include "net/MatchMessages.h"
+#include "play/GamePlay.h"
+#include "ui/Platform.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTest>
@@ -56,6 +61,24 @@ TEST(NetworkMatchTest, ServerAndClientPlayAMatchToItsEnd)
     EXPECT_EQ(server.driver.caption(), client.driver.caption());
     EXPECT_TRUE(server.platform.errors.isEmpty());
     EXPECT_TRUE(client.platform.errors.isEmpty());
+}
+
+TEST(NetworkMatchTest, AFinishedMatchGivesBackWhatItGreyed)
+{
+    Window server(1);
+    Window client(2);
+    client.startClient(server.startServer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.window.game().moves().size() == 2; }, WaitMs));
+    for (const char* action : {"openAction", "undoAction", "pasteAction", "personPlaysAction"})
+        EXPECT_FALSE(client.driver.action(action)->isEnabled()) << action << " during the match";
+    const auto ended = [&] {
+        return Results.contains(server.driver.caption()) && Results.contains(client.driver.caption());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, 4 * WaitMs));
+    client.driver.waitIdle();
+    ASSERT_TRUE(client.clientSocket()->isConnected()) << "the connection stays open after the last move";
+    for (const char* action : {"openAction", "undoAction", "pasteAction", "personPlaysAction"})
+        EXPECT_TRUE(client.driver.action(action)->isEnabled()) << action << " once the last move is played";
 }
 
 TEST(NetworkMatchTest, ClientTakesSizeAndTheOtherSideFromTheInitMessage)
@@ -121,23 +144,22 @@ TEST_F(ServerWindowTest, SecondClientGetsItsInitMessageAndTheBoardStays)
 
 TEST_F(ServerWindowTest, MessageThatComesDuringAMoveIsHandledAfterIt)
 {
-    bool sent = false;
-    server.platform.onPendingEvents = [&] {
-        if (sent)
-            return;
-        sent = true;
-        peer->write(Bytes(MoveMessage(White, 3, 1)));
-        peer->flush();
-        QTest::qWait(100);  // the bytes arrive at the server while its turn runs
-    };
+    GamePlay& play = server.window.gamePlay();
+    play.setFlashPause(100);  // the move lasts while the message arrives
     server.driver.chooseSide(Side::Black);
-    server.driver.pressComputerMove();  // the server's computer plays Black: (1, 3)
-    ASSERT_TRUE(sent);
-    EXPECT_EQ(server.window.game().board().board.at(1, 3), Black);
+    server.driver.start("computerMoveButton");  // the server's computer plays Black: (1, 3)
+    peer->write(Bytes(MoveMessage(White, 3, 1)));
+    peer->flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play.partnerEventsWaiting(); }, WaitMs));
+    EXPECT_TRUE(server.window.moveRunning());
     EXPECT_EQ(server.window.game().board().board.at(3, 1), Empty) << "not played during the turn";
     // Handled afterwards: White's stone is put and Black answers.
     EXPECT_TRUE(testing::Receive(*peer, 14).startsWith("AIGOB"));
-    EXPECT_NE(server.window.game().board().board.at(3, 1), Empty);
+    const std::vector<Move>& moves = server.window.game().moves();
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[0], (Move{Black, 1, 3, moves[0].score, PlayerKind::Computer}));
+    EXPECT_EQ(moves[1], (Move{White, 3, 1, std::nullopt, PlayerKind::Partner}));
+    EXPECT_EQ(moves[2].player, PlayerKind::Computer);
 }
 
 // Plays the first legal cell of the side to move by a click, when the window waits for its person.
@@ -198,7 +220,7 @@ TEST(NetworkMatchTest, APersonPlaysTheComputerOfAnotherCopy)
     Window client(2);
     PlayMatch(server, client, {&client});
     for (const Move& move : client.window.game().moves())
-        EXPECT_EQ(move.player, move.colour == Black ? Player::Person : Player::Partner);
+        EXPECT_EQ(move.player, move.colour == Black ? PlayerKind::Person : PlayerKind::Partner);
 }
 
 TEST(NetworkMatchTest, TwoPeoplePlayEachOther)
@@ -207,7 +229,7 @@ TEST(NetworkMatchTest, TwoPeoplePlayEachOther)
     Window client(1);
     PlayMatch(server, client, {&server, &client});
     for (const Move& move : server.window.game().moves())
-        EXPECT_EQ(move.player, move.colour == White ? Player::Person : Player::Partner);
+        EXPECT_EQ(move.player, move.colour == White ? PlayerKind::Person : PlayerKind::Partner);
 }
 
 TEST(NetworkMatchTest, WhileThePartnerMovesThePersonsBoardWaits)
@@ -264,6 +286,51 @@ TEST(NetworkMatchTest, AServerListeningOnOneAddressRefusesAnother)
     elsewhere.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), port);
     EXPECT_FALSE(elsewhere.waitForConnected(WaitMs));
     EXPECT_TRUE(testing::ConnectedPeer(port));
+}
+
+// The person browses back in the move list and plays there; while the real question about the
+// later moves is open, a client connects and sends a move. Nothing of it is handled until the
+// person has answered: then the person's move is played where they chose it, and the partner's
+// move and the computer's answer follow, for the right sides.
+TEST(NetworkMatchTest, AQuestionOpenWhileAPartnerSendsHoldsTheMessagesAndTheMatchStaysInStep)
+{
+    testing::BasicWindow<Platform> server(1);
+    const quint16 port = server.startServer();
+    ASSERT_NE(port, 0);
+    server.driver.clickCell(1, 2);  // White, the server's side; the computer answers for Black
+    ASSERT_EQ(server.window.game().moves().size(), 2u);
+    server.window.gamePlay().goTo(0);
+    const BoardModel chosen = server.window.game().board();
+
+    server.driver.clickCell(1, 2);
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return question != nullptr;
+    }, WaitMs));
+    const auto peer = testing::ConnectedPeer(port);
+    ASSERT_TRUE(peer);
+    peer->write(Bytes(MoveMessage(Black, 2, 4)));
+    peer->flush();
+    QTest::qWait(300);  // the connection and the move arrive while the question is open
+    EXPECT_EQ(peer->bytesAvailable(), 0) << "not even the init message goes out meanwhile";
+    EXPECT_EQ(server.window.game().current(), 0);
+
+    question->button(QMessageBox::Yes)->click();
+    EXPECT_EQ(testing::Receive(*peer, 12), Bytes(InitMessage(6, WhiteSideText)));
+    const QByteArray answer = testing::Receive(*peer, 14);
+    ASSERT_TRUE(answer.startsWith("AIGOW")) << "the computer answers for the other side than the partner's";
+    server.driver.waitIdle();
+    const std::vector<Move>& moves = server.window.game().moves();
+    ASSERT_EQ(moves.size(), 4u);
+    EXPECT_EQ(chosen.board.at(1, 2), Empty);
+    EXPECT_EQ(moves[0], (Move{White, 1, 2, std::nullopt, PlayerKind::Person}));
+    EXPECT_EQ(moves[1].colour, Black);
+    EXPECT_EQ(moves[2], (Move{Black, 2, 4, std::nullopt, PlayerKind::Partner}));
+    EXPECT_EQ(moves[3].colour, White);
+    EXPECT_EQ(server.window.game().board().board.at(ConvertNumber(answer.sliced(5, 4).toStdString()),
+                                                     ConvertNumber(answer.sliced(10, 4).toStdString())),
+              White);
 }
 
 }  // namespace

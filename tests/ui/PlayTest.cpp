@@ -1,11 +1,15 @@
 #include "board/BoardText.h"
 #include "board/Rules.h"
+#include "play/GamePlay.h"
 #include "ui/MainWindow.h"
 #include "FakePlatform.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 namespace reversi {
@@ -32,19 +36,20 @@ protected:
 
 TEST_F(PlayTest, ComputerPlaysTheOpeningAndHandsTheTurnOver)
 {
+    QSignalSpy flashFrames(&window.gamePlay(), &GamePlay::boardShown);
     driver.pressComputerMove();
     EXPECT_EQ(board(), "....../....../..BW../.BBB../....../......");
     EXPECT_EQ(driver.evaluation(), QStringLiteral("評估:8"));
     EXPECT_EQ(driver.caption(), QStringLiteral("白下"));
     EXPECT_EQ(driver.sideShown(), WhiteSide);
-    EXPECT_EQ(platform.pauses, 4);
+    EXPECT_EQ(flashFrames.size(), 4);
 }
 
 TEST_F(PlayTest, ComputerPassesWhenItsSideHasNoMove)
 {
-    driver.setPosition("BBBB/BBBB/BB../....", 4, Side::White);
+    driver.setPosition("BBBB/BBBB/BW../....", 4, Side::White);
     driver.pressComputerMove();
-    EXPECT_EQ(board(), "BBBB/BBBB/BB../....");
+    EXPECT_EQ(board(), "BBBB/BBBB/BW../....");
     EXPECT_EQ(driver.evaluation(), QStringLiteral("評估"));
     EXPECT_EQ(driver.sideShown(), BlackSide);
     EXPECT_EQ(driver.caption(), QStringLiteral("黑下"));
@@ -75,6 +80,7 @@ TEST_F(PlayTest, TypedDepthOutOfRangeIsHeldInRange)
     driver.type("depthBox", QStringLiteral("-3"));
     // The box still holds the typed text: a button pressed by the keyboard takes no focus.
     QTest::keyClick(driver.control("computerMoveButton"), Qt::Key_Space);
+    driver.waitIdle();
     EXPECT_EQ(driver.evaluation(), QStringLiteral("評估:8"));  // depth 0; depth 1 would score -1
 }
 
@@ -119,10 +125,11 @@ TEST_F(PlayTest, IllegalCellsAreRefusedWithTheMessage)
 TEST_F(PlayTest, PersonsMoveThatFillsTheBoardEndsTheMatch)
 {
     driver.setPosition("WWWW/WWWW/WWWW/WWB.", 4, Side::White);
+    QSignalSpy flashFrames(&window.gamePlay(), &GamePlay::boardShown);
     driver.clickCell(3, 3);
     EXPECT_EQ(driver.caption(), QStringLiteral("白勝"));
     EXPECT_EQ(driver.sideShown(), BlackSide);
-    EXPECT_EQ(platform.pauses, 0) << "the computer does not move";
+    EXPECT_EQ(flashFrames.size(), 0) << "the computer does not move";
 }
 
 TEST_F(PlayTest, PassHandsTheTurnToTheComputer)
@@ -144,21 +151,14 @@ TEST_F(PlayTest, InputDuringAComputerTurnDoesNotTouchTheBoard)
     const std::string undisturbed = board();
     driver.pressNewBoard();
 
-    bool sawHeldOff = false;
-    platform.onPendingEvents = [&] {
-        if (sawHeldOff)
-            return;
-        sawHeldOff = true;
-        EXPECT_TRUE(window.moveRunning());
-        EXPECT_FALSE(driver.isEnabled("newBoardButton"));
-        EXPECT_FALSE(driver.isEnabled("sideBox"));
-        driver.clickCell(3, 1);  // a legal cell for Black
-        driver.pressNewBoard();
-        driver.pressPass();
-        driver.pressComputerMove();
-    };
-    driver.pressComputerMove();
-    EXPECT_TRUE(sawHeldOff);
+    driver.start("computerMoveButton");
+    EXPECT_TRUE(window.moveRunning());
+    EXPECT_FALSE(driver.isEnabled("newBoardButton"));
+    EXPECT_FALSE(driver.isEnabled("sideBox"));
+    for (const char* button : {"newBoardButton", "passButton", "computerMoveButton"})
+        driver.start(button);
+    QTest::mouseClick(driver.control("boardView"), Qt::LeftButton, {}, QPoint(3 * 83 + 40, 83 + 40));  // legal for Black
+    driver.waitIdle();
     EXPECT_EQ(board(), undisturbed);
     EXPECT_EQ(driver.sideShown(), WhiteSide);
     EXPECT_TRUE(platform.messageBoxes.isEmpty());
@@ -172,12 +172,11 @@ TEST_F(PlayTest, ClosingWhileTheComputerThinksEndsTheTurnWithoutAMove)
     driver.pressNewBoard();
     driver.setDepth(20);
     const std::string before = board();
-    int runs = 0;
-    platform.onPendingEvents = [&] {
-        if (++runs == 3)
-            window.close();
-    };
-    driver.pressComputerMove();
+    driver.start("computerMoveButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.caption().startsWith(QStringLiteral("電腦思考")); }));
+    window.close();
+    EXPECT_FALSE(window.moveRunning());
+    QTest::qWait(100);
     EXPECT_EQ(board(), before);
     EXPECT_EQ(driver.evaluation(), QStringLiteral("評估"));
     EXPECT_EQ(driver.sideShown(), BlackSide);
@@ -208,6 +207,29 @@ TEST_F(PlayTest, WholeMatchAgainstTheComputerPlaysToTheEnd)
                                                : QStringLiteral("平手");
     EXPECT_EQ(driver.caption(), expected);
     EXPECT_TRUE(platform.messageBoxes.isEmpty());
+}
+
+// However long the computer thinks, the window's event loop goes on: a zero timer fires within a
+// frame or two, again and again.
+TEST_F(PlayTest, TheWindowAnswersAtOnceWhileTheComputerSearchesAtDepthTwenty)
+{
+    driver.setSize(12);
+    driver.pressNewBoard();
+    driver.setDepth(20);
+    window.setThreads(1);
+    driver.start("computerMoveButton");
+    ASSERT_TRUE(window.moveRunning());
+    for (int sample = 0; sample < 10; ++sample) {
+        QElapsedTimer waited;
+        waited.start();
+        bool fired = false;
+        QTimer::singleShot(0, [&] { fired = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fired; }, 1000));
+        EXPECT_LT(waited.elapsed(), 50) << "sample " << sample;
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(window.moveRunning()) << "still thinking";
+    window.close();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,12 +82,32 @@ TEST_F(SettingsTest, DamagedOrOutOfRangeValuesReadAsTheDefaults)
     }
 }
 
-TEST_F(SettingsTest, AnUnreadableFileGivesTheDefaults)
+TEST_F(SettingsTest, SettingsThatCannotBeReadGiveTheDefaults)
 {
-    writeFile("[board]\nsize=9\n");
-    QFile::setPermissions(path(), QFileDevice::Permissions());
+    // A folder where the file should be: no user reads it as settings, root included.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("reversi.conf/board")));
     const Settings settings(path());
-    EXPECT_EQ(settings.boardSize(), getuid() == 0 ? 9 : 6) << "root reads any file";
+    EXPECT_EQ(settings.boardSize(), 6);
+    EXPECT_EQ(settings.depth(), 4);
+}
+
+TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreReportedOnceInTheStatusBar)
+{
+    // The settings file would lie inside a plain file: nobody can create it, root included.
+    writeFile("not a folder");
+    Settings settings(path() + QStringLiteral("/reversi.conf"));
+    ASSERT_FALSE(settings.writable());
+    testing::FakePlatform platform;
+    MainWindow window(platform, &settings);
+    window.show();
+    const QString message = window.statusBar()->currentMessage();
+    EXPECT_TRUE(message.contains(path())) << message.toStdString();
+    EXPECT_TRUE(platform.errors.isEmpty());
+
+    Settings good(folder.filePath(QStringLiteral("good.conf")));
+    MainWindow quiet(platform, &good);
+    quiet.show();
+    EXPECT_TRUE(quiet.statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(SettingsTest, TheWindowStartsFromWhatItRemembersAndRemembersWhatItIsLeftWith)

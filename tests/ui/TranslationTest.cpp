@@ -1,12 +1,15 @@
 #include "ui/MainWindow.h"
+#include "ui/StatusCaption.h"
 #include "ui/Translations.h"
 #include "FakePlatform.h"
+#include "Mnemonics.h"
 #include "MatchWindow.h"
 #include "SocketTestKit.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -40,8 +43,15 @@ TEST_F(EnglishWindowTest, CaptionSelectorAndButtonsSpeakEnglish)
     EXPECT_EQ(driver.evaluation(), QStringLiteral("Evaluation"));
     // The longer English text has room: the panel grows to hold it.
     const QWidget* label = driver.control("evaluationLabel");
-    EXPECT_LE(label->geometry().right(), window.centralWidget()->width());
-    EXPECT_EQ(label->x(), 664);
+    const QRect inPanel(label->mapTo(window.centralWidget(), QPoint(0, 0)), label->size());
+    EXPECT_LE(inPanel.right(), window.centralWidget()->width());
+    EXPECT_EQ(inPanel.x(), 664);
+}
+
+TEST_F(EnglishWindowTest, TheMenusMnemonicsAreTheirOwnAndTheTextsUseTheDesktopsFont)
+{
+    EXPECT_EQ(testing::SharedMnemonics(window), QStringList{});
+    EXPECT_EQ(window.font(), QApplication::font()) << "not the Chinese font's Latin letters";
 }
 
 TEST_F(EnglishWindowTest, TurnsResultsAndTheIllegalMoveBoxSpeakEnglish)
@@ -50,7 +60,7 @@ TEST_F(EnglishWindowTest, TurnsResultsAndTheIllegalMoveBoxSpeakEnglish)
     EXPECT_EQ(platform.messageBoxes, QStringList{QStringLiteral("You cannot play there.")});
 
     QStringList captions;
-    QObject::connect(&window, &MainWindow::progressChanged, [&](const QString& caption) { captions.append(caption); });
+    QObject::connect(&window.caption(), &StatusCaption::progressChanged, [&](const QString& caption) { captions.append(caption); });
     driver.pressComputerMove();
     EXPECT_EQ(captions.front(), QStringLiteral("Thinking 0%"));
     EXPECT_EQ(captions.back(), QStringLiteral("Thinking 100%"));

@@ -3,6 +3,7 @@
 #include "board/BoardText.h"
 #include "board/Game.h"
 #include "ui/BoardView.h"
+#include "play/GamePlay.h"
 #include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +39,40 @@ public:
         return found;
     }
 
+    // Waits until the move the last action started has ended and every partner message that
+    // came meanwhile has been handled, as a person waits before acting again.
+    bool waitIdle(int milliseconds = 20000)
+    {
+        GamePlay& play = window_.gamePlay();
+        const bool idle = QTest::qWaitFor([&] { return !play.moveRunning() && !play.partnerEventsWaiting(); },
+                                          milliseconds);
+        EXPECT_TRUE(idle) << "the move did not end";
+        return idle;
+    }
+
     QString caption() const { return window_.windowTitle(); }
     QString statusMessage() const { return control<QLabel>("statusMessage")->text(); }
     QString stoneCount() const { return control<QLabel>("stoneCount")->text(); }
     QAction* action(const char* name) const { return control<QAction>(name); }
-    // Chooses a menu item, as the person does with the mouse.
-    void trigger(const char* name) { action(name)->trigger(); }
+    // Chooses a menu item, as the person does with the mouse, and waits for what it starts.
+    void trigger(const char* name)
+    {
+        action(name)->trigger();
+        waitIdle();
+    }
     QString evaluation() const { return control<QLabel>("evaluationLabel")->text(); }
     QString sideShown() const { return control<QComboBox>("sideBox")->currentText(); }
     std::string board() const { return FormatBoardText(window_.game().board()); }
     const QImage& picture() const { return control<BoardView>("boardView")->canvas(); }
     bool isEnabled(const char* name) const { return control(name)->isEnabled(); }
 
-    void press(const char* button) { QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton); }
+    // Presses a button and waits for the move it starts; start() does not wait.
+    void press(const char* button)
+    {
+        start(button);
+        waitIdle();
+    }
+    void start(const char* button) { QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton); }
     void pressNewBoard() { press("newBoardButton"); }
     void pressComputerMove() { press("computerMoveButton"); }
     void pressPass() { press("passButton"); }
@@ -90,11 +112,12 @@ public:
     void clickPixel(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(control("boardView"), button, {}, QPoint(x, y));
+        waitIdle();
     }
     // Clicks the middle of cell (x, y).
     void clickCell(int x, int y)
     {
-        const int cell = MainWindow::PictureSize.width() / window_.game().board().BoardSize;
+        const int cell = control("boardView")->width() / window_.game().board().BoardSize;
         clickPixel(x * cell + cell / 2, y * cell + cell / 2);
     }
 

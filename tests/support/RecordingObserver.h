@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ComputerTurn.h"
+#include "board/Side.h"
 #include "engine/SearchObserver.h"
 
 #include <functional>
@@ -59,54 +59,5 @@ public:
 };
 
 using RecordingObserver = BasicRecordingObserver<>;
-
-// A window stand-in that records what the computer's turn shows. `Host` is the window interface
-// it stands in for: TurnHost, or one that extends it.
-template <class Host = TurnHost>
-class BasicRecordingHost : public BasicRecordingObserver<Host> {
-public:
-    std::vector<MoveScore> evaluations;
-    // What the host's menu settings say of the computer's play.
-    ComputerSettings computer;
-    std::vector<int> pauses;
-    int draws = 0;
-    int pendingEventRuns = 0;
-    int gameChanges = 0;
-    // Runs whenever the host lets pending events run, as a window would run queued input.
-    std::function<void()> onPendingEvents;
-
-    void showTrial(const BoardModel& model) override
-    {
-        BasicRecordingObserver<Host>::showTrial(model);
-        drawBoard();
-    }
-    void stillSearching() override
-    {
-        BasicRecordingObserver<Host>::stillSearching();
-        processPendingEvents();
-    }
-    void drawBoard() override
-    {
-        ++draws;
-        processPendingEvents();
-    }
-    void processPendingEvents() override
-    {
-        ++pendingEventRuns;
-        if (onPendingEvents)
-            onPendingEvents();
-    }
-    void showThinking() override { this->statuses.emplace_back("thinking"); }
-    ComputerSettings computerSettings() override { return computer; }
-    void showEvaluation(const MoveScore& score) override { evaluations.push_back(score); }
-    void showResult(char result) override { this->statuses.push_back(ResultStatus(result)); }
-    void showTurn(Side side) override { this->statuses.push_back(TurnStatus(side)); }
-    void showPass(Side side) override { this->statuses.push_back(PassStatus(side)); }
-    void showShallowChoice() override { this->statuses.emplace_back("shallow choice"); }
-    void gameChanged() override { ++gameChanges; }
-    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
-};
-
-using RecordingHost = BasicRecordingHost<>;
 
 }  // namespace reversi::testing
