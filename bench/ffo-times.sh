@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Solves the FFO endgame positions #40 to #59 (the fixture beside the design, one position a line)
-# with reversi-cli on two threads, with the classic ordering and with the strong one, and prints
+# with reversi-cli on two threads, with the classic ordering and with the strong one (or the
+# strengths named), and prints
 # each position's time and score and the totals. Every score is checked against the fixture.
-#   bench/ffo-times.sh [FIXTURE] [CLI]
+#   bench/ffo-times.sh [FIXTURE] [CLI] [STRENGTHS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fixture=${1:-/work/shared/ffo-endgames.txt}
 cli=${2:-build/reversi-cli}
-for strength in classic strong; do
+for strength in ${3:-classic strong}; do
   total=0
   while read -r number cells colour score _; do
     [[ $number == \#* || -z $number ]] && continue

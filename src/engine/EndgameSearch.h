@@ -663,10 +663,11 @@ private:
     static constexpr int FirstKey = 1 << 30;
     static constexpr int PotentialWeight = 4;
     // With the strong ordering, from this many empty cells on the strong evaluation of the
-    // position a move leaves joins its key, a disc of it counting as much as EvaluationWeight / 16
-    // replies: nearer the end the evaluation costs more than the positions it saves.
+    // position a move leaves joins its key, a disc of it counting a quarter of a reply left to the
+    // opponent. On FFO #40-#44 (two threads) that searched 165 M positions against 270 M without;
+    // a disc worth one reply 195 M, two replies 231 M; from 17 empty cells on 215 M.
     static constexpr int StrongOrderingMin = 14;
-    static constexpr int EvaluationWeight = 16;
+    static constexpr int EvaluationWeight = 4;
 
     // Sorts the moves, the table's move first, then by how few moves they leave the opponent
     // (corners counting twice) and how few empty cells lie beside the mover's stones, with moves

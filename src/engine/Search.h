@@ -18,11 +18,12 @@ struct SearchResult {
 };
 
 // The computer's choice for `colour` within `limits`. Classic: exactly as the full-width search
-// defines it at the depth reported. Strong: the strong search's, on any board of stones and empty
-// cells (others take the classic search). The full-width search itself answers wherever the trial positions are to
-// be drawn or the bit boards would not follow the rules to the letter; it runs on the calling
-// thread alone. Only the calling thread calls the observer. The board is as it was on entry when it
-// returns; when the observer asked to stop, the result means nothing.
+// defines it at the depth reported; the full-width search itself answers wherever the trial
+// positions are to be shown or the bit boards would not follow the rules to the letter, on the
+// calling thread alone. Strong: the strong search's, on any board of stones and empty cells
+// (others take the classic search), on the calling thread. Only the calling thread calls the
+// observer. The board is as it was on entry when it returns; when the observer asked to stop, the
+// result means nothing.
 SearchResult Search(BoardModel& model, SearchObserver& observer, char colour, const SearchLimits& limits);
 
 // The computer's choice for `colour` at `depth`, on every core: the score from Black's side with

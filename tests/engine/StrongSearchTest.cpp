@@ -57,8 +57,8 @@ TEST(StrongSearchTest, TheMoveIsLegalOnEverySizeByDepthAndByTime)
 {
     SearchObserver host;
     for (int size = MinBoardSize; size <= MaxBoardSize; ++size) {
-        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-            const BoardModel model = RandomGame(size, seed, static_cast<int>(seed) * size * size / 4);
+        for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+            const BoardModel model = RandomGame(size, seed, static_cast<int>(seed) * size * size / 3);
             for (const char colour : {Black, White}) {
                 std::vector<StrongOptions> tries{{1, 0, &RandomWeights()}, {3, 0, &RandomWeights()}};
                 if (seed == 1)

@@ -230,11 +230,19 @@ void WriteFeatures(const std::vector<std::string>& inputs, const std::string& ou
 
 // Reads fitted weights (float32 in discs, StageCount * weights per stage) for each "SIZE=FILE",
 // and fitted cut statistics from "SIZE=FILE" text files of lines "SHALLOW DEEP STAGE SLOPE
-// INTERCEPT SPREAD" (in evaluation units), into the weights file, keeping the sets of `base`.
+// INTERCEPT SPREAD" (in evaluation units), into the weights file, keeping the sets of `base`
+// (those of the sizes in `keep` alone, when it names any).
 void PackWeights(const std::vector<std::string>& sets, const std::vector<std::string>& cuts, const std::string& base,
-                 const std::string& out)
+                 const std::vector<int>& keep, const std::string& out)
 {
     strong::Weights weights = base.empty() ? strong::Weights{} : strong::Weights::FromFile(base);
+    if (!keep.empty()) {
+        strong::Weights kept;
+        for (const int size : keep)
+            if (const strong::LearnedSet* set = weights.find(size))
+                kept.put(size, *set);
+        weights = std::move(kept);
+    }
     const auto split = [](const std::string& spec) {
         const std::size_t eq = spec.find('=');
         if (eq == std::string::npos)
@@ -377,6 +385,8 @@ int Run(int argc, char** argv)
     packCommand->add_option("--set", packSets, "SIZE=FILE of float32 weights in discs (0: size-independent)");
     packCommand->add_option("--cuts", packCuts, "SIZE=FILE of fitted cut statistics");
     packCommand->add_option("--base", packBase, "a weights file whose other sets are kept");
+    std::vector<int> packKeep;
+    packCommand->add_option("--keep", packKeep, "keep only these sizes' sets of the base (0: size-independent)");
     packCommand->add_option("--out", packOut)->required();
 
     std::string cutIn;
@@ -411,7 +421,7 @@ int Run(int argc, char** argv)
         else if (featuresCommand->parsed())
             WriteFeatures(featureInputs, featureOut, sizeIndependent);
         else if (packCommand->parsed())
-            PackWeights(packSets, packCuts, packBase, packOut);
+            PackWeights(packSets, packCuts, packBase, packKeep, packOut);
         else if (cutCommand->parsed())
             MeasureCutPairs(cutIn, cutOut, cutWeights, maxDeep);
         else if (accuracyCommand->parsed())

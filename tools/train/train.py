@@ -43,7 +43,8 @@ UNITS_PER_DISC = 128
 # (empty cells a band, depth of the labelling search, share of the positions labelled), the
 # depth of the self-play search and the ridge damping of the fit.
 SIZES = {
-    8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=8, band_share=0.5, play_depth=3),
+    8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=[8, 8, 6], band_share=[0.5, 0.5, 0.3],
+            play_depth=3),
     6: dict(games=12000, chunk=400, exact_max=18, band=6, band_depth=8, band_share=0.5, play_depth=3),
     10: dict(games=3000, chunk=50, exact_max=18, band=8, band_depth=8, band_share=0.2, play_depth=2),
 }
@@ -132,13 +133,21 @@ def band_count(size):
     return k
 
 
+def per_band(value, k):
+    """A band setting: one value for every band, or a list whose last value holds for the rest."""
+    if isinstance(value, list):
+        return value[min(k, len(value)) - 1]
+    return value
+
+
 def band(run, size, k):
     cfg = SIZES[size]
     low, high = band_range(size, k)
     tasks = []
     for src, out in zip(chunk_names(run, size, "play"), chunk_names(run, size, f"band{k}")):
         tasks.append((out, ["label", "--in", src, "--exact-max", cfg["exact_max"], "--min-empties", low,
-                            "--max-empties", high, "--depth", cfg["band_depth"], "--share", cfg["band_share"],
+                            "--max-empties", high, "--depth", per_band(cfg["band_depth"], k),
+                            "--share", per_band(cfg["band_share"], k),
                             "--weights", run.weights]))
     return run.parallel(tasks)
 
@@ -282,7 +291,7 @@ def train_size(run, size):
         if run.out_of_time():
             return
         low, high = band_range(size, k)
-        run.log(f"{size}x{size}: band {k}, {low}-{high} empty cells, depth {cfg['band_depth']}")
+        run.log(f"{size}x{size}: band {k}, {low}-{high} empty cells, depth {per_band(cfg['band_depth'], k)}")
         if not band(run, size, k):
             return
         fit(run, size, label_files(run, size))
@@ -293,18 +302,29 @@ def train_size(run, size):
             open(marker("cuts"), "w").close()
 
 
+def complete(run, size):
+    return os.path.exists(os.path.join(run.work, str(size), "cuts.done"))
+
+
 def install(run, sizes):
+    """Copies the sets of the sizes whose every step is done, and the size-independent one: a size
+    trained only near the end would play worse than the size-independent set."""
     target = os.path.join(ROOT, "data", "strong-weights.bin")
-    shutil.copyfile(run.weights, target)
+    sizes = [size for size in sizes if complete(run, size)]
+    run.tool_run("pack", "--base", run.weights, "--keep", 0, *sizes, "--out", target)
     lines = ["The strong evaluation's weights (strong-weights.bin), made by tools/train/train.py.\n",
              f"Command: tools/train/train.py --sizes {','.join(map(str, sizes))} (repeated until every step was done)\n",
              f"Made: {datetime.date.today().isoformat()}, {os.path.getsize(target)} bytes.\n"]
     for size in sizes:
         cfg = SIZES[size]
         count = sum(sum(1 for _ in open(p)) for p in label_files(run, size))
-        lines.append(f"{size}x{size}: {cfg['games']} self-play games, {count} labelled positions "
-                     f"(exact up to {cfg['exact_max']} empty cells, then bands of {cfg['band']} by depth-"
-                     f"{cfg['band_depth']} searches on {cfg['band_share']:.0%} of the positions).\n")
+        bands = ", ".join(f"{low}-{high} by depth {per_band(cfg['band_depth'], k)} on "
+                          f"{per_band(cfg['band_share'], k):.0%}"
+                          for k in range(1, band_count(size) + 1) for low, high in [band_range(size, k)])
+        lines.append(f"{size}x{size}: {cfg['games']} self-play games, {count} labelled positions: exact up to "
+                     f"{cfg['exact_max']} empty cells, then searches of the positions with {bands}.\n")
+    lines.append("Size-independent set: fitted on the labels of every size that the last run had, in discs per 64 "
+                 "cells.\n")
     with open(os.path.join(ROOT, "data", "strong-weights.txt"), "w") as out:
         out.writelines(lines)
     run.log("installed data/strong-weights.bin")
