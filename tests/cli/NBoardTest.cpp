@@ -537,7 +537,8 @@ TEST(NBoardTest, PingStopsALongSearchOrSolveAndTheNextCommandWorks)
         ASSERT_FALSE(upToPong.empty()) << depth;
         for (const std::string& answer : upToPong)
             EXPECT_NE(answer.rfind("===", 0), 0u) << "a stopped search answers nothing: " << answer;
-        session.send("set depth 1\ngo\n");
+        // The classic search, whose answer the test works out for itself.
+        session.send("set strength classic\nset depth 1\ngo\n");
         const std::vector<std::string> next = session.waitFor("===");
         ASSERT_FALSE(next.empty()) << depth;
         BoardModel model = ParseBoardText(OthelloStart, 8);
