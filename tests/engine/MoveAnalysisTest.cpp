@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,11 @@ MoveAnalysis Analyze(const BoardModel& model, char colour, const AnalysisLimits&
     return AnalyzeMoves(model, colour, limits, quiet);
 }
 
-// Every legal move once, best first, equal values in scan order.
+// Every legal move once, best first, equal values in scan order; but for values held at the board's
+// bound, which are ranked by what they were before.
 void ExpectRankedLegalMoves(const BoardModel& model, char colour, const MoveAnalysis& analysis)
 {
+    const double bound = model.BoardSize * model.BoardSize;
     std::vector<int> legal;
     for (int x = 0; x < model.BoardSize; ++x)
         for (int y = 0; y < model.BoardSize; ++y)
@@ -95,8 +98,9 @@ void ExpectRankedLegalMoves(const BoardModel& model, char colour, const MoveAnal
         const MoveValue& before = analysis.moves[i - 1];
         const MoveValue& after = analysis.moves[i];
         EXPECT_GE(before.discs, after.discs) << FormatBoardText(model);
-        if (before.discs == after.discs)
+        if (before.discs == after.discs && std::abs(before.discs) < bound) {
             EXPECT_LT(judged[i - 1], judged[i]) << FormatBoardText(model);
+        }
     }
     std::sort(judged.begin(), judged.end());
     EXPECT_EQ(judged, legal) << FormatBoardText(model);
@@ -202,8 +206,9 @@ TEST(MoveAnalysisTest, TheComputerPlaysTheBestOfTheMovesItsClassicSearchCounts)
             EXPECT_EQ(choice.y, counted.front()->y) << where;
             EXPECT_DOUBLE_EQ(counted.front()->discs, HeldToBoard(MoverView(choice.score.value, p.colour) / StoneWorth, model))
                 << where;
-            if (counted.size() == analysis.moves.size())
+            if (counted.size() == analysis.moves.size()) {
                 EXPECT_EQ(counted.front(), &analysis.best()) << where;
+            }
         }
     EXPECT_GT(withUncounted, 0);
 }
@@ -457,8 +462,9 @@ TEST(MoveAnalysisTest, AReviewJudgesEveryMoveAgainstTheBestOfItsPosition)
                     EXPECT_DOUBLE_EQ(review.loss(), review.best.discs - review.played.discs);
                     EXPECT_DOUBLE_EQ(review.blackScore(),
                                      move.colour == White ? -review.played.discs : review.played.discs);
-                    if (review.played == review.best)
+                    if (review.played == review.best) {
                         EXPECT_EQ(review.loss(), 0.0);
+                    }
                     (review.loss() == 0 ? best : worse)++;
                 }
                 const std::optional<MoveReview> one = ReviewMove(g, reviews.size() / 2, Limits(2, strength), quiet);
@@ -468,8 +474,9 @@ TEST(MoveAnalysisTest, AReviewJudgesEveryMoveAgainstTheBestOfItsPosition)
                 EXPECT_GT(best, 0);
                 // Random moves lose discs by the classic count (the strong weights may judge every
                 // move of the middle game alike until training has filled them in).
-                if (strength == Strength::Classic)
+                if (strength == Strength::Classic) {
                     EXPECT_GT(worse, 0);
+                }
             }
     }
 }
