@@ -33,6 +33,8 @@ private:
 ComputerWorker::ComputerWorker(std::shared_ptr<const LiveSettings> live, QObject* parent)
     : QObject(parent), live_(std::move(live))
 {
+    delivery_.setInterval(DeliveryMs);
+    connect(&delivery_, &QTimer::timeout, this, &ComputerWorker::deliverReports);
     thread_ = std::jthread([this](std::stop_token stop) { work(stop); });
 }
 
@@ -84,6 +86,7 @@ void ComputerWorker::start(std::function<void(Job&)> work)
         waiting_ = std::move(job);
     }
     wake_.notify_one();
+    delivery_.start();
 }
 
 void ComputerWorker::stop()
@@ -117,14 +120,8 @@ void ComputerWorker::work(std::stop_token stop)
 
 void ComputerWorker::post(int job, Report report)
 {
-    bool first = false;
-    {
-        const std::scoped_lock lock(mutex_);
-        reports_.push_back({job, std::move(report)});
-        first = !std::exchange(deliveryPosted_, true);
-    }
-    if (first)
-        QMetaObject::invokeMethod(this, &ComputerWorker::deliverReports, Qt::QueuedConnection);
+    const std::scoped_lock lock(mutex_);
+    reports_.push_back({job, std::move(report)});
 }
 
 // Keeps the last trial position only, with one report waiting for it at most.
@@ -140,13 +137,15 @@ void ComputerWorker::offerTrial(int job, const BoardModel& model)
     post(job, Trial{});
 }
 
+// Collects what the searching thread reported, and stops collecting once it has nothing more to do.
 void ComputerWorker::deliverReports()
 {
     std::deque<Posted> reports;
     {
         const std::scoped_lock lock(mutex_);
-        deliveryPosted_ = false;
         reports.swap(reports_);
+        if (!waiting_ && !searching_ && !latestTrial_)
+            delivery_.stop();
     }
     // A receiver may start another choice or stop this one: the reports of a job no longer
     // current are dropped as they come.

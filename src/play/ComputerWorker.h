@@ -5,6 +5,7 @@
 #include "engine/MoveAnalysis.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -25,17 +26,22 @@ struct LiveSettings {
     std::atomic<bool> trace = false;
 };
 
-// The computer's thinking, on a thread of its own: one job at a time (choosing a move, or judging
-// every move of a position), reported by signals on the thread that owns the worker, from its
-// event loop. A new job or stop() ends the one running; what a stopped job would have answered is
-// never reported.
+// The computer's thinking, on a thread of its own: one job at a time (choosing a move, judging
+// every move of a position, or judging a game's moves), reported by signals on the thread that
+// owns the worker, from its event loop. A new job or stop() ends the one running; what a stopped
+// job would have answered is never reported.
 //
 // The two threads share nothing but what passes under the worker's lock: the job waiting to be
-// taken up and the reports waiting to be delivered.
+// taken up and the reports waiting to be delivered, which the owner's thread collects every
+// DeliveryMs while a job is under way. Nothing crosses between the threads inside Qt, so
+// ThreadSanitizer sees every hand-over.
 class ComputerWorker : public QObject {
     Q_OBJECT
 
 public:
+    // How often the owner's thread collects the reports: the screen's pace.
+    static constexpr int DeliveryMs = 15;
+
     explicit ComputerWorker(std::shared_ptr<const LiveSettings> live, QObject* parent = nullptr);
     // Stops the choice running and waits for its thread, which gives up within a few hundred nodes.
     ~ComputerWorker() override;
@@ -90,8 +96,7 @@ private:
     // Queues `work` as the next job, stopping the one running.
     void start(std::function<void(Job&)> work);
     void work(std::stop_token stop);
-    // On the searching thread: queues a report of `job` and makes sure the owner's event loop
-    // delivers it.
+    // On the searching thread: queues a report of `job` for the owner's thread to collect.
     void post(int job, Report report);
     void offerTrial(int job, const BoardModel& model);
     // On the owner's thread.
@@ -110,7 +115,7 @@ private:
     std::shared_ptr<Job> searching_;
     std::deque<Posted> reports_;
     std::optional<std::pair<int, BoardModel>> latestTrial_;
-    bool deliveryPosted_ = false;
+    QTimer delivery_;
     // The job whose reports the owner delivers; read on the owner's thread alone.
     int current_ = 0;
 

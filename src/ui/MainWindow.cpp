@@ -79,7 +79,13 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
     resize(sizeHint());
 }
 
-MainWindow::~MainWindow() = default;
+// The docks hide as the window's widgets go: what they would tell the window then it no longer hears.
+MainWindow::~MainWindow()
+{
+    for (QObject* dock : std::initializer_list<QObject*>{moveList_, graph_})
+        dock->disconnect();
+    play_->stop();
+}
 
 const Game& MainWindow::game() const { return play_->game(); }
 
