@@ -542,16 +542,27 @@ int ChoiceScore(const RootChoice& choice, int size, char colour, int& x, int& y)
     return colour == Black ? choice.score : -choice.score;
 }
 
+// The iterations of a search to `depth`, two plies apart (see SearchOnBits), and where they start.
+int FirstDepth(int depth) { return depth < 0 ? depth : depth % 2; }
+int Iterations(int depth) { return (depth - FirstDepth(depth)) / 2 + 1; }
+
+// How much longer each iteration is expected to take than the one two plies shallower, while the
+// iterations are too short to measure it.
+constexpr double TwoPlyGrowth = 8;
+
 }  // namespace
 
 BitSearchOutcome SearchOnBits(const BoardModel& model, SearchObserver& outer, int threads, char colour, int depth,
                               double seconds)
 {
+    const int size = model.BoardSize;
     std::optional<TimedObserver> timed;
+    std::optional<DeepeningProgress> deepening;
     if (seconds > 0)
         timed.emplace(outer, seconds);
-    SearchObserver& observer = timed ? static_cast<SearchObserver&>(*timed) : outer;
-    const int size = model.BoardSize;
+    else
+        deepening.emplace(outer, depth, Iterations(depth), size * size, TwoPlyGrowth);
+    SearchObserver& observer = timed ? static_cast<SearchObserver&>(*timed) : *deepening;
     return WithBitBoardWords(size, [&]<int Words>(std::integral_constant<int, Words>) {
         Engine<Words> engine(model, observer, ThreadCount(threads));
         const auto root = BitPosition<Words>::FromModel(model, colour, engine.geometry());
@@ -576,12 +587,9 @@ BitSearchOutcome SearchOnBits(const BoardModel& model, SearchObserver& outer, in
             // Each iteration leaves its choice to be tried first by the next. The scores swing
             // from one ply to the next, so the iterations go two plies at a time: the choices and
             // the table's moves of a search of the same parity are the better guide.
-            const int firstDepth = depth < 0 ? depth : depth % 2;
-            const int iterations = (depth - firstDepth) / 2 + 1;
-            DeepeningProgress progress(outer, depth, iterations, size * size);
-            for (int i = 0; i < iterations && !engine.stopped(); ++i) {
-                progress.beginIteration(i);
-                choice = engine.iterate(root, firstDepth + 2 * i, choice.cell, [&] { return progress.step(); });
+            for (int i = 0; i < Iterations(depth) && !engine.stopped(); ++i) {
+                deepening->beginIteration(i);
+                choice = engine.iterate(root, FirstDepth(depth) + 2 * i, choice.cell, [&] { return deepening->step(); });
             }
             result = resultAt(depth);
         }

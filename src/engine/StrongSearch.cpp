@@ -4,6 +4,7 @@
 #include "engine/BitPosition.h"
 #include "engine/LevelNamespace.h"
 #include "engine/ObserverPoll.h"
+#include "engine/Progress.h"
 #include "engine/MoveList.h"
 #include "engine/StrongEvaluation.h"
 #include "engine/TimedSearch.h"
@@ -40,6 +41,9 @@ constexpr int CutMinDepth = 3;
 // on, by a search of OrderingDepth plies.
 constexpr int SearchOrderMin = 6;
 constexpr int OrderingDepth = 2;
+// How much longer each depth is expected to take than the one before, while the depths are too
+// short to measure it.
+constexpr double OnePlyGrowth = 3;
 
 // Where a table entry's score lies relative to the true one.
 enum class Bound : std::uint8_t { Exact, Lower, Upper };
@@ -296,10 +300,13 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver
     for (BitBoard<Words> moves = root.legalMoves(g); moves.any();)
         rootMoves.push_back(moves.takeFirst());
     const int lastDepth = std::max(options.depth, 0);
-    // Thinking by time, the deadline joins the observer's stop requests once depth 1 is done.
+    // Thinking by time, the deadline joins the observer's stop requests once depth 1 is done;
+    // otherwise the progress climbs over the depths, one ply apart.
     TimedObserver timed(observer, options.seconds);
+    DeepeningProgress deepening(observer, lastDepth, lastDepth, g.size * g.size, OnePlyGrowth);
     const bool byTime = options.seconds > 0;
-    StrongSearcher<Words> searcher(g, evaluator, options.selective, lastDepth, byTime ? timed : observer);
+    StrongSearcher<Words> searcher(g, evaluator, options.selective, lastDepth,
+                                   byTime ? static_cast<SearchObserver&>(timed) : deepening);
     if (rootMoves.empty() || lastDepth == 0) {
         answer.score = searcher.value(root, lastDepth);
         answer.nodes = searcher.nodes();
@@ -311,6 +318,8 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver
     for (int depth = 1; depth <= lastDepth; ++depth) {
         if (byTime)
             timed.beginDepth(depth);
+        else
+            deepening.beginIteration(depth - 1);
         const auto result = searcher.searchRoot(root, depth, rootMoves, guess);
         if (searcher.stopped())
             break;
@@ -324,6 +333,8 @@ StrongAnswer SearchStrongly(const BoardModel& model, char colour, SearchObserver
     }
     if (byTime)
         timed.finish();
+    else if (!searcher.stopped())
+        deepening.finish();
     answer.nodes = searcher.nodes();
     answer.stopped = observer.stopRequested();
     return answer;

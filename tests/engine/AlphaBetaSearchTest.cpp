@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST(AlphaBetaSearchTest, OneIterationShowsTheFullWidthSearchsCaptions)
     }
 }
 
-TEST(AlphaBetaSearchTest, ProgressClimbsSteadilyOverEveryIterationFromTheFirstCell)
+TEST(AlphaBetaSearchTest, ProgressRisesOverEveryIterationFromTheFirstCellToTheEnd)
 {
     const struct {
         BoardModel model;
@@ -88,16 +89,13 @@ TEST(AlphaBetaSearchTest, ProgressClimbsSteadilyOverEveryIterationFromTheFirstCe
         observer.depth = c.depth;
         FastSearch(c.model, c.depth, c.colour, observer);
         const std::vector<int> percents = Percentages(observer.statuses);
-        const int cells = c.model.BoardSize * c.model.BoardSize;
-        // One step per root cell of every iteration, two plies apart up to the depth: the first
-        // comes before any deeper search has begun.
-        const int iterations = c.depth / 2 + 1;
-        ASSERT_EQ(percents.size(), static_cast<std::size_t>(iterations * cells)) << FormatBoardText(c.model);
-        EXPECT_TRUE(std::ranges::is_sorted(percents)) << FormatBoardText(c.model);
-        EXPECT_LE(percents.front(), 1);
+        // 0% at the first root cell, before any deeper search has begun; then only rises, the
+        // share of the time expected, and 100% at the end.
+        ASSERT_FALSE(percents.empty()) << FormatBoardText(c.model);
+        EXPECT_EQ(percents.front(), 0);
+        EXPECT_EQ(std::ranges::adjacent_find(percents, std::greater_equal<>()), percents.end())
+            << FormatBoardText(c.model);
         EXPECT_EQ(percents.back(), 100);
-        // The last iteration, the costliest, has the widest band, well over half of the bar.
-        EXPECT_LT(percents[static_cast<std::size_t>((iterations - 1) * cells)], 50);
     }
 }
 

@@ -9,13 +9,13 @@
 namespace reversi {
 namespace {
 
-// Asks to stop at the third root progress step.
+// Asks to stop at the first progress shown, which both engines show at a root step.
 class StoppingObserver : public testing::RecordingObserver {
 public:
     void showProgress(int percent) override
     {
         testing::RecordingObserver::showProgress(percent);
-        stop = statuses.size() == 3;
+        stop = true;
     }
 };
 
@@ -37,7 +37,7 @@ TYPED_TEST(StopRequestTest, EndsTheSearchAtOnceWithTheBoardAsOnEntry)
     int x = 0, y = 0;
     search.SearchMove(6, Black, x, y);
     EXPECT_TRUE(search.stopped());
-    EXPECT_EQ(observer.statuses.size(), 3u);
+    EXPECT_EQ(observer.statuses.size(), 1u);
     EXPECT_EQ(model.board, before);
 }
 

@@ -6,9 +6,12 @@
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongSearch.h"
 #include "support/Positions.h"
+#include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -76,6 +79,26 @@ TEST(StrongSearchTest, TheMoveIsLegalOnEverySizeByDepthAndByTime)
             }
         }
     }
+}
+
+TEST(StrongSearchTest, ProgressRisesFromTheFirstDepthToTheEnd)
+{
+    // As the classic search's: 0% as the first depth begins, rises only, 100% once the last depth
+    // is done; nothing while the depth setting names another depth.
+    const BoardModel model = RandomGame(8, 3, 20);
+    testing::RecordingObserver observer;
+    observer.depth = 7;
+    SearchStrongly(model, Black, observer, StrongOptions{7});
+    const std::vector<int> percents = testing::Percentages(observer.statuses);
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_EQ(std::ranges::adjacent_find(percents, std::greater_equal<>()), percents.end());
+    EXPECT_EQ(percents.back(), 100);
+
+    testing::RecordingObserver elsewhere;
+    elsewhere.depth = 5;
+    SearchStrongly(model, Black, elsewhere, StrongOptions{7});
+    EXPECT_TRUE(testing::Percentages(elsewhere.statuses).empty());
 }
 
 TEST(StrongSearchTest, ASideWithoutAMovePassesAndAFinishedGameScoresItsResult)

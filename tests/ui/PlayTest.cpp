@@ -1,7 +1,9 @@
 #include "board/BoardText.h"
 #include "board/Rules.h"
+#include "support/Positions.h"
 #include "play/GamePlay.h"
 #include "ui/MainWindow.h"
+#include "ui/StatusCaption.h"
 #include "FakePlatform.h"
 #include "WindowDriver.h"
 
@@ -11,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTest>
+
+#include <algorithm>
+#include <set>
 
 namespace reversi {
 namespace {
@@ -229,6 +234,29 @@ TEST_F(PlayTest, TheWindowAnswersAtOnceWhileTheComputerSearchesAtDepthTwenty)
         QTest::qWait(20);
     }
     EXPECT_TRUE(window.moveRunning()) << "still thinking";
+    window.close();
+}
+
+// A deep search shows its progress rising while it runs, not only when the root moves on: the
+// share of the time it expects.
+TEST_F(PlayTest, TheProgressRisesWhileALongSearchRuns)
+{
+    const BoardModel middleGame = testing::RandomGame(8, 1, 20);
+    window.showGame(Game(middleGame, HasLegalMove(middleGame, Black) ? Side::Black : Side::White));
+    driver.setDepth(14);
+    const QString thinking = QStringLiteral("電腦思考 ");
+    std::set<int> shown;
+    QObject::connect(&window.caption(), &StatusCaption::progressChanged, [&](const QString& caption) {
+        if (caption.startsWith(thinking))
+            shown.insert(caption.mid(thinking.size()).chopped(1).toInt());
+    });
+    driver.start("computerMoveButton");
+    ASSERT_TRUE(window.moveRunning());
+    const bool rose = QTest::qWaitFor(
+        [&] { return std::ranges::count_if(shown, [](int percent) { return percent > 0 && percent < 100; }) >= 3; },
+        120000);
+    EXPECT_TRUE(rose) << "shown: " << shown.size() << " values";
+    EXPECT_TRUE(window.moveRunning()) << "the progress rose before the search ended";
     window.close();
 }
 
