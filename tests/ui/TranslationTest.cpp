@@ -1,3 +1,4 @@
+#include "ui/BoardPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusCaption.h"
 #include "ui/Translations.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -459,6 +461,16 @@ TEST_P(EveryLanguageTest, EveryControlHoldsItsTextAndOverlapsNoOther)
             }
         }
     }
+}
+
+// The window opens tall enough for the whole column of controls beside the board, whatever the
+// height of its menu bar and status bar in the language's font.
+TEST_P(EveryLanguageTest, TheWindowOpensWithRoomForTheWholeColumn)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.centralWidget()->height(), BoardPanel::StartSize.height());
+    EXPECT_EQ(window.height(), window.menuBar()->height() + BoardPanel::StartSize.height() + window.statusBar()->height());
 }
 
 // Traditional Chinese draws in the font its texts were laid out in; every other language in the
