@@ -69,7 +69,8 @@ Translations::Translations(Language language) : previous_(std::exchange(current_
 {
     const QString name = LanguageName(language);
     // The window's texts are written in Traditional Chinese, Qt's own in English.
-    if (language != Language::TraditionalChinese && program_.load(QStringLiteral(":/i18n/reversi_") + name + QStringLiteral(".qm")))
+    if (language != Language::TraditionalChinese &&
+        program_.load(QStringLiteral(":/i18n/reversi_") + name + QStringLiteral(".qm")))
         QCoreApplication::installTranslator(&program_);
     if (language != Language::English &&
         qt_.load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
