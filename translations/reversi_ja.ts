@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>黑方預期領先的子數（向上為黑好，向下為白好）；▲ 失誤：比最佳一步少了超過門檻的子數；虛線是目前這一步。</source>
-        <translation>黒が見込む石数のリード（上は黒有利、下は白有利）；▲ 悪手：最善手より閾値を超えて石を損した手；破線は現在の手。</translation>
+        <translation>黒の予想石差（上が黒有利、下が白有利）；▲ 悪手：最善手より閾値を超えて石を損した手；破線は現在の手。</translation>
     </message>
     <message>
         <source>每個局面的深度</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>標示最後一手(&amp;M)</source>
-        <translation>标示最后一手(&amp;M)</translation>
+        <translation>标记最后一手(&amp;M)</translation>
     </message>
     <message>
         <source>分析(&amp;A)</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>黑方預期領先的子數（向上為黑好，向下為白好）；▲ 失誤：比最佳一步少了超過門檻的子數；虛線是目前這一步。</source>
-        <translation>黑方预期领先的子数（向上为黑好，向下为白好）；▲ 失误：比最佳一步少了超过门槛的子数；虚线是当前这一步。</translation>
+        <translation>黑方预期领先的子数（向上为黑方有利，向下为白方有利）；▲ 失误：比最佳一步少了超过阈值的子数；虚线是当前这一步。</translation>
     </message>
     <message>
         <source>每個局面的深度</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>失誤門檻（子數）</source>
-        <translation>失误门槛（子数）</translation>
+        <translation>失误阈值（子数）</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>失誤：比最佳一步少了超過門檻的子數</source>
-        <translation>失误：比最佳一步少了超过门槛的子数</translation>
+        <translation>失误：比最佳一步少了超过阈值的子数</translation>
     </message>
     <message>
         <source>黑</source>
