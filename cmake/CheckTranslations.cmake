@@ -1,5 +1,5 @@
 # Fails when a text of the sources has no translation in a translation file: runs lupdate over the
-# sources into a copy of the file and looks for texts it left unfinished.
+# sources into a copy of the file and looks for texts it left unfinished, or that are finished but empty.
 #   cmake -DLUPDATE=... -DTS_FILE=... -DINCLUDE_DIR=... -DSOURCE_DIRS="a;b" -DWORK_DIR=... -P CheckTranslations.cmake
 get_filename_component(name "${TS_FILE}" NAME)
 set(copy "${WORK_DIR}/${name}")
@@ -11,6 +11,12 @@ if(failed)
   message(FATAL_ERROR "lupdate failed on ${TS_FILE}")
 endif()
 file(READ "${copy}" content)
+string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation>(</translation>|[ \t\r\n]*<numerusform></numerusform>)"
+       empty "${content}")
+if(empty)
+  string(REGEX REPLACE "<translation[^\n]*" "" empty "${empty}")
+  message(FATAL_ERROR "${name} has empty translations for:\n${empty}")
+endif()
 string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation type=\"unfinished\"" unfinished "${content}")
 if(unfinished)
   string(REGEX REPLACE "<translation[^\n]*" "" unfinished "${unfinished}")

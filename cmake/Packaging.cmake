@@ -12,7 +12,7 @@ set(CPACK_PACKAGE_DESCRIPTION "A Reversi board of 4 to 20 cells a side in one wi
 against the computer, which searches a set depth, thinks for a set time per
 move or plays the endgame perfectly, or let two copies of the program play
 each other over the network, also without a window. The window speaks
-Traditional Chinese or English.
+Traditional Chinese, English, Japanese, Simplified Chinese or Korean.
 .
 The package also holds reversi-cli, which analyses and solves positions on the
 command line and plays as an NBoard engine.")
@@ -28,9 +28,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time rather than linked: Qt's platform plugins (the window's xcb and wayland, the
-# headless mode's offscreen), the SVG plug-in that draws the window's icon, and the font the window's
-# Chinese texts are drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-arphic-uming")
+# headless mode's offscreen), the SVG plug-in that draws the window's icon, the font the window's
+# Traditional Chinese texts are drawn with, and a font for the characters of the Japanese, Korean
+# and Simplified Chinese texts that the desktop's interface font lacks (AR PL UMing has no hangul):
+# WenQuanYi Micro Hei holds kana, hangul and Chinese characters in a 1.6 MB package, as Noto Sans
+# CJK does in a far larger one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-arphic-uming, fonts-wqy-microhei | fonts-noto-cjk")
 # Qt's own dialogs and buttons in the window's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 

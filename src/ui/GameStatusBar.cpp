@@ -24,9 +24,16 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent)
     message_->setObjectName(QStringLiteral("statusMessage"));
     stones_ = new QLabel(this);
     stones_->setObjectName(QStringLiteral("stoneCount"));
-    // Room around the texts, so that glyphs of the 12-pixel font are not cut at the window's edge.
-    for (QLabel* label : {message_, stones_})
+    for (QLabel* label : {message_, stones_}) {
+        // Room around the texts, so that glyphs of the 12-pixel font are not cut at the window's edge.
         label->setContentsMargins(TextMargin, TextMargin, TextMargin, TextMargin);
+        // As tall from the start as with a text in the window's language: characters that the font
+        // lacks (kana, hangul) come from a taller fallback font, and a bar that grew when the first
+        // text showed would take a row of pixels from the column beside the board.
+        label->setText(sideName(Side::Black));
+        label->setMinimumHeight(label->sizeHint().height());
+        label->clear();
+    }
     addWidget(message_, 1);
     addPermanentWidget(stones_);
 }

@@ -62,7 +62,7 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/reversi.svg")));
     // The window's own font is the one its Chinese texts were laid out in; in another language the
     // desktop's interface font reads better.
-    if (Translations::current() == Language::Chinese)
+    if (Translations::current() == Language::TraditionalChinese)
         setFont(WindowFont());
     play_->setFlashPause(platform.flashPauseMs());
     play_->setDepth(Settings::DefaultDepth);

@@ -107,8 +107,9 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
                            "evaluation it learned from its own games.",
                "classic|strong");
     const QCommandLineOption lang =
-        Option("lang", "Language of the window: zh_TW (Traditional Chinese) or en (English). Default: from the "
-                       "locale (LANGUAGE, LC_ALL, LANG).",
+        Option("lang", "Language of the window: zh_TW (Traditional Chinese), zh_CN (Simplified Chinese), en "
+                       "(English), ja (Japanese) or ko (Korean). Default: from the locale (LANGUAGE, LC_ALL, "
+                       "LC_MESSAGES, LANG), Traditional Chinese for any other language.",
                "language");
     const QCommandLineOption record =
         Option("record", "Keep every game of the run in <file>, one GGF record after another, rewritten "
@@ -167,7 +168,7 @@ std::optional<ProgramOptions> ParseProgramOptions(const QStringList& arguments, 
     if (parser.isSet(strength) && !(options.strength = StrengthNamed(parser.value(strength))))
         return fail(QStringLiteral("--strength takes classic or strong."));
     if (parser.isSet(lang) && !(options.language = LanguageNamed(parser.value(lang))))
-        return fail(QStringLiteral("--lang takes zh_TW or en."));
+        return fail(QStringLiteral("--lang takes zh_TW, zh_CN, en, ja or ko."));
     return options;
 }
 

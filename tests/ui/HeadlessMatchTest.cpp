@@ -139,8 +139,11 @@ struct MatchBytes {
 // A whole match between a server and a client speaking the given languages, through a relay.
 MatchBytes PlayMatchIn(const QString& serverLanguage, const QString& clientLanguage)
 {
-    const QStringList results{QStringLiteral("黑勝"), QStringLiteral("白勝"), QStringLiteral("平手"),
-                              QStringLiteral("Black wins"), QStringLiteral("White wins"), QStringLiteral("Draw")};
+    const QStringList results{QStringLiteral("黑勝"),     QStringLiteral("白勝"),       QStringLiteral("平手"),
+                              QStringLiteral("Black wins"), QStringLiteral("White wins"), QStringLiteral("Draw"),
+                              QStringLiteral("黒の勝ち"),   QStringLiteral("白の勝ち"),   QStringLiteral("引き分け"),
+                              QStringLiteral("黑胜"),       QStringLiteral("白胜"),       QStringLiteral("平局"),
+                              QStringLiteral("흑 승"),      QStringLiteral("백 승"),      QStringLiteral("무승부")};
     const QString port = QString::number(testing::DeadPort());
     HeadlessProgram server({QStringLiteral("--lang"), serverLanguage, QStringLiteral("--server"),
                             QStringLiteral("--port"), port, QStringLiteral("--size"), QStringLiteral("6"),
@@ -157,17 +160,21 @@ MatchBytes PlayMatchIn(const QString& serverLanguage, const QString& clientLangu
     return {relay.toClient, relay.toServer};
 }
 
+// Every language plays the server and the client once, against a copy of another language.
 TEST(HeadlessMatchTest, TheWireCarriesTheSameBytesWhateverLanguageTheCopiesSpeak)
 {
     const MatchBytes chinese = PlayMatchIn(QStringLiteral("zh_TW"), QStringLiteral("zh_TW"));
     ASSERT_TRUE(chinese.toClient.startsWith(QByteArray("INIT    6 \xA5\xD5"))) << chinese.toClient.toStdString();
     ASSERT_GT(chinese.toServer.size(), 14 * 5);
-    const MatchBytes englishServer = PlayMatchIn(QStringLiteral("en"), QStringLiteral("zh_TW"));
-    EXPECT_EQ(englishServer.toClient, chinese.toClient);
-    EXPECT_EQ(englishServer.toServer, chinese.toServer);
-    const MatchBytes englishClient = PlayMatchIn(QStringLiteral("zh_TW"), QStringLiteral("en"));
-    EXPECT_EQ(englishClient.toClient, chinese.toClient);
-    EXPECT_EQ(englishClient.toServer, chinese.toServer);
+    const struct {
+        const char* server;
+        const char* client;
+    } cases[] = {{"en", "zh_TW"}, {"zh_TW", "en"}, {"ja", "ko"}, {"ko", "zh_CN"}, {"zh_CN", "ja"}};
+    for (const auto& c : cases) {
+        const MatchBytes match = PlayMatchIn(QString::fromUtf8(c.server), QString::fromUtf8(c.client));
+        EXPECT_EQ(match.toClient, chinese.toClient) << c.server << " to " << c.client;
+        EXPECT_EQ(match.toServer, chinese.toServer) << c.client << " to " << c.server;
+    }
 }
 
 // The game of the first record in `path`; no game when the file is missing or does not read.

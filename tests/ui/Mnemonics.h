@@ -10,7 +10,7 @@
 namespace reversi::testing {
 
 // The mnemonics that two entries of one menu share (or two menus of the menu bar), each named
-// with its menu; empty when every mnemonic is its menu's own.
+// with its menu, submenus included; empty when every mnemonic is its menu's own.
 inline QStringList SharedMnemonics(const QMainWindow& window)
 {
     QStringList shared;
@@ -25,9 +25,16 @@ inline QStringList SharedMnemonics(const QMainWindow& window)
             seen.append(mnemonic);
         }
     };
-    check(QStringLiteral("menu bar"), window.menuBar()->actions());
-    for (const QAction* menu : window.menuBar()->actions())
+    QList<QAction*> menus = window.menuBar()->actions();
+    check(QStringLiteral("menu bar"), menus);
+    while (!menus.isEmpty()) {
+        const QAction* menu = menus.takeFirst();
         check(menu->text(), menu->menu()->actions());
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->menu())
+                menus.append(action);
+        }
+    }
     return shared;
 }
 

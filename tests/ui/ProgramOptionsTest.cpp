@@ -70,6 +70,22 @@ TEST(ProgramOptionsTest, HeadlessRolesWithPortSizeAndDepth)
     EXPECT_EQ(options->language, Language::English);
 }
 
+TEST(ProgramOptionsTest, LangNamesEachLanguageOfTheWindow)
+{
+    const struct {
+        const char* name;
+        Language language;
+    } cases[] = {
+        {"zh_TW", Language::TraditionalChinese}, {"zh_CN", Language::SimplifiedChinese}, {"en", Language::English},
+        {"ja", Language::Japanese},              {"ko", Language::Korean},
+    };
+    for (const auto& c : cases) {
+        const auto options = Parse({"--lang", c.name});
+        ASSERT_TRUE(options) << c.name;
+        EXPECT_EQ(options->language, c.language) << c.name;
+    }
+}
+
 TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
 {
     const struct {
@@ -82,6 +98,7 @@ TEST(ProgramOptionsTest, BadInputNamesTheProblemWithExitCodeTwo)
         {{"--depth", "21"}, "--depth"},      {{"--server", "--client", "h"}, "one role"},
         {{"--client"}, "client"},            {{"--colour"}, "colour"},
         {{"a.ggf", "stray"}, "stray"},       {{"--lang", "fr"}, "--lang"},
+        {{"--lang", "zh"}, "--lang"},        {{"--lang", "ja_JP"}, "--lang"},
         {{"--listen", "somewhere"}, "--listen"},
         {{"--time", "-1"}, "--time"},        {{"--time", "nan"}, "--time"},
         {{"--endgame", "41"}, "--endgame"},  {{"--threads", "257"}, "--threads"},
