@@ -110,7 +110,7 @@ void GameStatusBar::showGameOver()
 
 void GameStatusBar::showHint(const QString& cell, const MoveScore& score)
 {
-    message_->setText(ScoreText::hint(cell, score));
+    setMessage(ScoreText::hint(cell, score));
 }
 
 void GameStatusBar::showShallowChoice()
@@ -122,7 +122,7 @@ void GameStatusBar::showPartnerLeft() { display(tr("對方已離線")); }
 
 void GameStatusBar::showPartnersTurn() { display(tr("請等對方下子")); }
 
-void GameStatusBar::showNoHint() { message_->setText(tr("提示：電腦找不到可下的棋步。")); }
+void GameStatusBar::showNoHint() { setMessage(tr("提示：電腦找不到可下的棋步。")); }
 
 void GameStatusBar::showStones(int blackStones, int whiteStones)
 {
@@ -131,7 +131,13 @@ void GameStatusBar::showStones(int blackStones, int whiteStones)
 
 void GameStatusBar::display(const QString& text)
 {
-    message_->setText((notes_ + QStringList{text}).join(tr("；")));
+    setMessage((notes_ + QStringList{text}).join(tr("；")));
+}
+
+void GameStatusBar::setMessage(const QString& text)
+{
+    message_->setText(text);
+    emit messageChanged(text);
 }
 
 QString GameStatusBar::sideName(Side side) { return side == Side::White ? tr("白") : tr("黑"); }

@@ -50,8 +50,13 @@ public:
     void showNoHint();
     void showStones(int blackStones, int whiteStones);
 
+signals:
+    // The message on the left has changed.
+    void messageChanged(const QString& text);
+
 private:
     void display(const QString& text);
+    void setMessage(const QString& text);
     static QString sideName(Side side);
     static QString resultText(char result, int blackStones, int whiteStones);
 
