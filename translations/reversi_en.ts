@@ -181,6 +181,10 @@
         <source>局勢圖(&amp;G)</source>
         <translation>&amp;Game graph</translation>
     </message>
+    <message>
+        <source>PASS(&amp;P)</source>
+        <translation>&amp;Pass</translation>
+    </message>
 </context>
 <context>
     <name>MatchErrorText</name>
@@ -365,6 +369,10 @@
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 PASS</source>
+        <translation>%1 passed</translation>
     </message>
 </context>
 <context>

@@ -44,11 +44,10 @@ void BoardAnnouncer::announce()
     QStringList sentences = std::exchange(openings_, {});
     const int point = play_.game().current();
     for (int index = toldPoint_; index < point; ++index)
-        if (!play_.game().moves()[static_cast<std::size_t>(index)].isPass())  // the status bar tells the passes
-            sentences.append(stonePlayed(index));
+        sentences.append(movePlayed(index));
     const bool boardChanged = !sentences.isEmpty();
     toldPoint_ = point;
-    const QString status = status_.message();
+    const QString status = status_.state();
     if (!boardChanged && status == toldStatus_)
         return;
     toldStatus_ = status;
@@ -63,11 +62,14 @@ void BoardAnnouncer::announce()
     board_.announce(sentences.join(QLatin1Char(' ')));
 }
 
-// "黑下 d3，翻 d4、e4": the cells whose stones changed colour with the move.
-QString BoardAnnouncer::stonePlayed(int index) const
+// "黑下 d3，翻 d4、e4": the cells whose stones changed colour with the move; or "白 PASS".
+QString BoardAnnouncer::movePlayed(int index) const
 {
     const Game& game = play_.game();
     const Move& move = game.moves()[static_cast<std::size_t>(index)];
+    const QString side = StatusCaption::sideName(SideOf(move.colour));
+    if (move.isPass())
+        return tr("%1 PASS").arg(side);
     const BoardModel& before = game.positionAfter(index);
     const BoardModel& after = game.positionAfter(index + 1);
     QStringList turned;
@@ -75,7 +77,6 @@ QString BoardAnnouncer::stonePlayed(int index) const
         for (int x = 0; x < after.BoardSize; ++x)
             if (before.board.at(x, y) != Empty && before.board.at(x, y) != after.board.at(x, y))
                 turned.append(QString::fromStdString(CellName(x, y)));
-    const QString side = StatusCaption::sideName(SideOf(move.colour));
     const QString cell = QString::fromStdString(CellName(move.x, move.y));
     if (turned.isEmpty())
         return tr("%1下 %2").arg(side, cell);

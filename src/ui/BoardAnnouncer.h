@@ -11,9 +11,9 @@ class GamePlay;
 class GameStatusBar;
 
 // What a screen reader hears of the game, as the board's announcements: a new game or a position
-// gone to, each stone played since the last announcement (whose, where, and the stones it turned),
-// then what the status bar says (whose move it is, the passes, the result, a hint) and the stones of
-// each side. It speaks once the game is at rest: after a move has run (the person's with the
+// gone to, each move played since the last announcement (whose, where, and the stones it turned, or
+// a pass), then what the status bar says of the game's state (whose move it is, that PASS is the way
+// on, the result, a hint) and the stones of each side. It speaks once the game is at rest: after a move has run (the person's with the
 // computer's answer, say), or at once for what happens outside one.
 class BoardAnnouncer : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
 private:
     void schedule();
     void announce();
-    QString stonePlayed(int index) const;
+    QString movePlayed(int index) const;
 
     const GamePlay& play_;
     const GameStatusBar& status_;

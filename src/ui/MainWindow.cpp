@@ -147,6 +147,7 @@ void MainWindow::bindMenus()
     connect(menus_->undo, &QAction::triggered, play_, &GamePlay::undo);
     connect(menus_->redo, &QAction::triggered, play_, &GamePlay::redo);
     connect(menus_->hint, &QAction::triggered, play_, &GamePlay::askHint);
+    connect(menus_->pass, &QAction::triggered, this, &MainWindow::onPassClicked);
     connect(menus_->timePerMove, &QAction::triggered, this,
             [this] { GameDialogs::askTimePerMove(*this, platform_, *play_); });
     connect(menus_->exactEndgame, &QAction::triggered, this,

@@ -218,8 +218,12 @@ TEST_F(AccessibilityTest, APassAndTheResultAreAnnouncedAndNoCellIsLeftToPress)
     for (int index = 0; index < 16; ++index)
         EXPECT_TRUE(board()->child(index)->state().disabled) << index;
 
-    driver.pressPass();
+    // P passes from the board, as the PASS button does.
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_P);
+    driver.waitIdle();
     ASSERT_TRUE(waitForAnnouncement());
+    EXPECT_TRUE(announcement().contains(QStringLiteral("黑 PASS"))) << announcement().toStdString();
     EXPECT_TRUE(announcement().contains(QStringLiteral("白勝 11 : 5"))) << announcement().toStdString();
 }
 
@@ -239,7 +243,8 @@ TEST_F(AccessibilityTest, AWholeGameFromTheScreenReaderAndTheKeyboard)
                 target = board()->child(index);
         if (!target) {
             EXPECT_TRUE(announcement().contains(QStringLiteral("PASS"))) << announcement().toStdString();
-            driver.pressPass();
+            QTest::keyClick(boardView, Qt::Key_P);
+            driver.waitIdle();
         } else {
             const QPoint goal(target->tableCellInterface()->columnIndex(), target->tableCellInterface()->rowIndex());
             while (view()->cursorCell().y() < goal.y())
