@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace reversi {
@@ -139,11 +138,6 @@ void BoardView::setCells(const BoardCells& cells)
 // state; a board of another size is a new table. Without assistive technology the events go nowhere.
 void BoardView::reportCellChanges(const BoardCells& before)
 {
-    // What a cell's name tells.
-    const auto told = [](const BoardCells& cells, QPoint cell) {
-        return std::tuple(cells.board.board.at(cell.x(), cell.y()), cells.isPlayable(cell), cell == cells.lastMove,
-                          cell == cells.hint);
-    };
     const int size = cells_.board.BoardSize;
     if (before.board.BoardSize != size) {
         QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
@@ -156,7 +150,7 @@ void BoardView::reportCellChanges(const BoardCells& before)
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const QPoint cell(x, y);
-            if (told(before, cell) != told(cells_, cell)) {
+            if (BoardSpeech::cellName(before, cell) != BoardSpeech::cellName(cells_, cell)) {
                 QAccessibleEvent renamed(this, QAccessible::NameChanged);
                 renamed.setChild(BoardAccessible::indexOf(cell, size));
                 QAccessible::updateAccessibility(&renamed);
