@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_TW">
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>棋盤，%1 x %1</source>
+        <translation>Board, %1 x %1</translation>
+    </message>
+    <message>
+        <source>可下</source>
+        <translation>legal move</translation>
+    </message>
+    <message>
+        <source>最後一手</source>
+        <translation>last move</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>GameDialogs</name>
     <message>
         <source>思考時間</source>
@@ -145,6 +180,10 @@
     <message>
         <source>局勢圖(&amp;G)</source>
         <translation>&amp;Game graph</translation>
+    </message>
+    <message>
+        <source>PASS(&amp;P)</source>
+        <translation>&amp;Pass</translation>
     </message>
 </context>
 <context>
@@ -302,6 +341,41 @@
     </message>
 </context>
 <context>
+    <name>reversi::BoardAnnouncer</name>
+    <message>
+        <source>新的一局，%1 x %1</source>
+        <translation>New game, %1 x %1</translation>
+    </message>
+    <message>
+        <source>開始的局面</source>
+        <translation>The starting position</translation>
+    </message>
+    <message>
+        <source>第 %1 手後的局面</source>
+        <translation>The position after move %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1下 %2</source>
+        <translation>%1 played %2</translation>
+    </message>
+    <message>
+        <source>%1下 %2，翻 %3</source>
+        <translation>%1 played %2, turning %3</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 PASS</source>
+        <translation>%1 passed</translation>
+    </message>
+</context>
+<context>
     <name>reversi::ControlColumn</name>
     <message>
         <source>遊戲格數</source>
@@ -337,7 +411,7 @@
     </message>
     <message>
         <source>分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；框起來的是最好的一步。</source>
-        <translation>Analysis: each legal cell shows the final disc difference that move is expected to reach, from the mover's side; “=” marks an exact result; the best moves are framed.</translation>
+        <translation>Analysis: each legal cell shows the final disc difference that move is expected to reach, from the mover&apos;s side; “=” marks an exact result; the best moves are framed.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +477,7 @@
     </message>
     <message>
         <source>黑方預期領先的子數（向上為黑好，向下為白好）；▲ 失誤：比最佳一步少了超過門檻的子數；虛線是目前這一步。</source>
-        <translation>Black's expected lead in discs (up is good for Black, down for White); ▲ a mistake: a move that lost more discs than the threshold against the best one; the dashed line is the current move.</translation>
+        <translation>Black&apos;s expected lead in discs (up is good for Black, down for White); ▲ a mistake: a move that lost more discs than the threshold against the best one; the dashed line is the current move.</translation>
     </message>
     <message>
         <source>每個局面的深度</source>

@@ -36,7 +36,11 @@ bool PassLeftOut(const Game& game, std::size_t index)
 
 }  // namespace
 
-std::string CellName(int x, int y) { return static_cast<char>('a' + x) + std::to_string(y + 1); }
+std::string CellName(int x, int y) { return ColumnName(x) + RowName(y); }
+
+std::string ColumnName(int x) { return std::string(1, static_cast<char>('a' + x)); }
+
+std::string RowName(int y) { return std::to_string(y + 1); }
 
 Cell ReadCellName(std::string_view name, int size, int moveNumber)
 {

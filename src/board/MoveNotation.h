@@ -25,6 +25,9 @@ inline constexpr int MaxReadMoves = 2000;
 // The name of (x, y): the column as a letter from 'a', the row as a number from 1: "a1" is the
 // top-left cell, "t20" the bottom-right one of a 20 x 20 board.
 std::string CellName(int x, int y);
+// The two halves of a cell's name: the column's letter and the row's number.
+std::string ColumnName(int x);
+std::string RowName(int y);
 
 // Reads a cell name, the letter in either case ("d3", "D3"). Throws GameRecordError, numbered
 // `moveNumber`, for text that is no cell name or a cell off a board of `size`.

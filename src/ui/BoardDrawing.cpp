@@ -2,13 +2,17 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 namespace reversi {
 
 namespace {
 
+const QColor BoardColour(Qt::yellow);
 constexpr int FramePenWidth = 3;
 constexpr int StoneInset = 2;
 // The marks are a fifth of a cell across, and at least a few pixels on the largest boards.
@@ -29,6 +33,24 @@ constexpr int BestInset = 3;
 constexpr int BestPenWidth = 3;
 const QColor ValueColour(0x20, 0x20, 0x20);
 const QColor BestColour(0x00, 0x60, 0xC0);
+// A high-contrast palette: a black or white window with text of at least the enhanced contrast.
+constexpr double BlackBelow = 0.02;
+constexpr double WhiteAbove = 0.95;
+constexpr double HighContrastRatio = 7.0;
+// In high contrast, the halo runs this wide round each mark; the last move's diamond reaches this
+// share of the mark size from its centre; the lines of the cursor and the best moves' frames are
+// this wide.
+constexpr int HaloWidth = 2;
+constexpr double DiamondReach = 0.8;
+constexpr int ContrastCursorWidth = 3;
+constexpr int ContrastBestWidth = 4;
+
+// The relative luminance of the web's accessibility guidelines, from 0 for black to 1 for white.
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
 
 void PaintGridLines(QPainter& painter, int cell, int boardSize)
 {
@@ -50,22 +72,120 @@ void PaintFrame(QPainter& painter, int width, int height)
 
 bool OnBoard(QPoint cell) { return cell.x() >= 0 && cell.y() >= 0; }
 
-// A filled dot of the mark size centred in `cell`.
+int MarkSize(int cellSize) { return std::max(cellSize / MarkShare, MinMarkSize); }
+
+QPoint CentreOf(int cellSize, QPoint cell)
+{
+    return {cell.x() * cellSize + cellSize / 2, cell.y() * cellSize + cellSize / 2};
+}
+
+QRect SquareOf(int cellSize, QPoint cell, int inset)
+{
+    return QRect(cell.x() * cellSize, cell.y() * cellSize, cellSize, cellSize).adjusted(inset, inset, -inset, -inset);
+}
+
+// The dot of the mark size centred in `cell`.
+QRect DotOf(int cellSize, QPoint cell)
+{
+    const int size = MarkSize(cellSize);
+    return {CentreOf(cellSize, cell) - QPoint(size / 2, size / 2), QSize(size, size)};
+}
+
 void PaintDot(QPainter& painter, int cellSize, QPoint cell, const QColor& colour)
 {
-    const int size = std::max(cellSize / MarkShare, MinMarkSize);
-    const QPoint centre(cell.x() * cellSize + cellSize / 2, cell.y() * cellSize + cellSize / 2);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawEllipse(QRect(centre - QPoint(size / 2, size / 2), QSize(size, size)));
+    painter.drawEllipse(DotOf(cellSize, cell));
+}
+
+// The last move's mark in high contrast: a diamond, of its own shape beside the legal moves' dots.
+QPainterPath DiamondOf(int cellSize, QPoint cell)
+{
+    const QPointF centre = CentreOf(cellSize, cell);
+    const double reach = DiamondReach * MarkSize(cellSize);
+    QPainterPath diamond;
+    diamond.moveTo(centre + QPointF(0, -reach));
+    diamond.lineTo(centre + QPointF(reach, 0));
+    diamond.lineTo(centre + QPointF(0, reach));
+    diamond.lineTo(centre + QPointF(-reach, 0));
+    diamond.closeSubpath();
+    return diamond;
+}
+
+// `shape` filled with `ink` inside a halo.
+void FillWithHalo(QPainter& painter, const QPainterPath& shape, const MarkStyle& style)
+{
+    painter.strokePath(shape, QPen(style.halo, 2 * HaloWidth));
+    painter.fillPath(shape, style.ink);
+}
+
+// The outline of `shape` drawn `width` wide in `ink` over a halo.
+void StrokeWithHalo(QPainter& painter, const QPainterPath& shape, int width, const MarkStyle& style)
+{
+    painter.strokePath(shape, QPen(style.halo, width + 2 * HaloWidth));
+    painter.strokePath(shape, QPen(style.ink, width));
+}
+
+void PaintContrastMarks(QPainter& painter, int cell, const BoardMarks& marks, const MarkStyle& style)
+{
+    for (const QPoint at : marks.legalMoves) {
+        QPainterPath dot;
+        dot.addEllipse(DotOf(cell, at));
+        FillWithHalo(painter, dot, style);
+    }
+    if (OnBoard(marks.lastMove))
+        FillWithHalo(painter, DiamondOf(cell, marks.lastMove), style);
+    if (OnBoard(marks.hint)) {
+        QPainterPath ring;
+        ring.addEllipse(SquareOf(cell, marks.hint, HintInset));
+        StrokeWithHalo(painter, ring, HintPenWidth, style);
+    }
+}
+
+void PaintBestFrame(QPainter& painter, const QRect& square, const MarkStyle& style)
+{
+    if (style.highContrast) {
+        QPainterPath frame;
+        frame.addRect(square);
+        StrokeWithHalo(painter, frame, ContrastBestWidth, style);
+        return;
+    }
+    painter.setPen(QPen(BestColour, BestPenWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(square);
 }
 
 }  // namespace
 
+double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const auto [dark, light] = std::minmax({Luminance(first), Luminance(second)});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+bool IsHighContrast(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const double luminance = Luminance(window);
+    return (luminance < BlackBelow || luminance > WhiteAbove) &&
+           ContrastRatio(window, palette.color(QPalette::WindowText)) >= HighContrastRatio;
+}
+
+MarkStyle MarkStyleFor(const QPalette& palette, bool wanted)
+{
+    if (!wanted && !IsHighContrast(palette))
+        return {};
+    QColor ink = palette.color(QPalette::WindowText);
+    QColor halo = palette.color(QPalette::Window);
+    if (ContrastRatio(halo, BoardColour) > ContrastRatio(ink, BoardColour))
+        std::swap(ink, halo);
+    return {true, ink, halo, palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
+}
+
 void PaintGrid(QImage& picture, int boardSize)
 {
     QPainter painter(&picture);
-    painter.fillRect(picture.rect(), Qt::yellow);
+    painter.fillRect(picture.rect(), BoardColour);
     PaintGridLines(painter, picture.width() / boardSize, boardSize);
     PaintFrame(painter, picture.width(), picture.height());
 }
@@ -89,11 +209,15 @@ void PaintStones(QImage& picture, const BoardModel& model)
     }
 }
 
-void PaintMarks(QImage& picture, int boardSize, const BoardMarks& marks)
+void PaintMarks(QImage& picture, int boardSize, const BoardMarks& marks, const MarkStyle& style)
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const int cell = picture.width() / boardSize;
+    if (style.highContrast) {
+        PaintContrastMarks(painter, cell, marks, style);
+        return;
+    }
     for (const QPoint at : marks.legalMoves)
         PaintDot(painter, cell, at, LegalMoveColour);
     if (OnBoard(marks.lastMove))
@@ -101,12 +225,11 @@ void PaintMarks(QImage& picture, int boardSize, const BoardMarks& marks)
     if (OnBoard(marks.hint)) {
         painter.setPen(QPen(HintColour, HintPenWidth));
         painter.setBrush(Qt::NoBrush);
-        const QRect square(marks.hint.x() * cell, marks.hint.y() * cell, cell, cell);
-        painter.drawEllipse(square.adjusted(HintInset, HintInset, -HintInset, -HintInset));
+        painter.drawEllipse(SquareOf(cell, marks.hint, HintInset));
     }
 }
 
-void PaintValues(QImage& picture, int boardSize, const std::vector<CellValue>& values)
+void PaintValues(QImage& picture, int boardSize, const std::vector<CellValue>& values, const MarkStyle& style)
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -114,25 +237,29 @@ void PaintValues(QImage& picture, int boardSize, const std::vector<CellValue>& v
     QFont font = painter.font();
     font.setPixelSize(std::max(cell / ValueShare, MinValuePixels));
     for (const CellValue& value : values) {
-        const QRect square(value.cell.x() * cell, value.cell.y() * cell, cell, cell);
-        if (value.best) {
-            painter.setPen(QPen(BestColour, BestPenWidth));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(square.adjusted(BestInset, BestInset, -BestInset, -BestInset));
-        }
+        if (value.best)
+            PaintBestFrame(painter, SquareOf(cell, value.cell, BestInset), style);
         font.setBold(value.best);
         painter.setFont(font);
-        painter.setPen(ValueColour);
-        painter.drawText(square, Qt::AlignCenter, value.text);
+        painter.setPen(style.highContrast ? style.ink : ValueColour);
+        painter.drawText(SquareOf(cell, value.cell, 0), Qt::AlignCenter, value.text);
     }
 }
 
-void PaintCursor(QPainter& painter, int cell, QPoint at)
+// In high contrast, dashes of the highlight colour over a line of the highlighted text's.
+void PaintCursor(QPainter& painter, int cell, QPoint at, const MarkStyle& style)
 {
+    const QRect square = SquareOf(cell, at, CursorInset);
+    if (style.highContrast) {
+        QPainterPath frame;
+        frame.addRect(square);
+        painter.strokePath(frame, QPen(style.focusHalo, ContrastCursorWidth));
+        painter.strokePath(frame, QPen(style.focus, ContrastCursorWidth, Qt::DashLine));
+        return;
+    }
     painter.setPen(QPen(CursorColour, CursorPenWidth, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    const QRect square(at.x() * cell, at.y() * cell, cell, cell);
-    painter.drawRect(square.adjusted(CursorInset, CursorInset, -CursorInset, -CursorInset));
+    painter.drawRect(square);
 }
 
 }  // namespace reversi

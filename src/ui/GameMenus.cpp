@@ -63,6 +63,7 @@ GameMenus::GameMenus(QMainWindow& window, QDockWidget& moveListDock, QDockWidget
     undo = AddAction(game, tr("悔棋(&U)"), "undoAction", KeysFor(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z));
     redo = AddAction(game, tr("重下(&R)"), "redoAction", KeysFor(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     hint = AddAction(game, tr("提示(&H)"), "hintAction", {QKeySequence(Qt::Key_H)});
+    pass = AddAction(game, tr("PASS(&P)"), "passAction", {QKeySequence(Qt::Key_P)});
     game->addSeparator();
     timePerMove = AddAction(game, tr("思考時間(&T)…"), "timePerMoveAction");
     exactEndgame = AddAction(game, tr("完美終盤(&E)…"), "exactEndgameAction");
@@ -110,7 +111,8 @@ void GameMenus::update(const GamePlay& play, bool gamesOffered)
     const bool undoable = idle && !play.matchInProgress();
     const bool personsMatch = play.personPlaysMatch() && play.matchInProgress();
     const BoardModel& board = play.game().board();
-    newBoard->setEnabled(idle && !personsMatch);
+    for (QAction* action : {newBoard, pass})
+        action->setEnabled(idle && !personsMatch);
     for (QAction* action : {open, paste})
         action->setEnabled(undoable);
     chooseGame->setEnabled(undoable && gamesOffered);

@@ -11,7 +11,7 @@ namespace reversi {
 class GamePlay;
 
 // The window's menus and their actions, with the standard keys of the desktop: the game (new, the
-// game files, undo and redo, the hint, how the computer thinks, who plays a network match), the
+// game files, undo and redo, the hint, the pass (P, as the PASS button), how the computer thinks, who plays a network match), the
 // edits of the clipboard, the marks on the board and the move list, and the About box.
 class GameMenus {
     Q_DECLARE_TR_FUNCTIONS(GameMenus)
@@ -33,6 +33,7 @@ public:
     QAction* undo;
     QAction* redo;
     QAction* hint;
+    QAction* pass;
     QAction* timePerMove;
     QAction* exactEndgame;
     QAction* classicStrength;

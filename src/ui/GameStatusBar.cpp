@@ -117,7 +117,8 @@ void GameStatusBar::showGameOver()
 
 void GameStatusBar::showHint(const QString& cell, const MoveScore& score)
 {
-    message_->setText(ScoreText::hint(cell, score));
+    const QString hint = ScoreText::hint(cell, score);
+    setMessage(hint, hint);
 }
 
 void GameStatusBar::showShallowChoice()
@@ -129,7 +130,11 @@ void GameStatusBar::showPartnerLeft() { display(tr("對方已離線")); }
 
 void GameStatusBar::showPartnersTurn() { display(tr("請等對方下子")); }
 
-void GameStatusBar::showNoHint() { message_->setText(tr("提示：電腦找不到可下的棋步。")); }
+void GameStatusBar::showNoHint()
+{
+    const QString none = tr("提示：電腦找不到可下的棋步。");
+    setMessage(none, none);
+}
 
 void GameStatusBar::showStones(int blackStones, int whiteStones)
 {
@@ -138,7 +143,14 @@ void GameStatusBar::showStones(int blackStones, int whiteStones)
 
 void GameStatusBar::display(const QString& text)
 {
-    message_->setText((notes_ + QStringList{text}).join(tr("；")));
+    setMessage(text, (notes_ + QStringList{text}).join(tr("；")));
+}
+
+void GameStatusBar::setMessage(const QString& state, const QString& message)
+{
+    state_ = state;
+    message_->setText(message);
+    emit messageChanged(message);
 }
 
 QString GameStatusBar::sideName(Side side) { return side == Side::White ? tr("白") : tr("黑"); }

@@ -25,6 +25,8 @@ public:
     void follow(const GamePlay& play);
 
     QString message() const;
+    // The message without the notes before it: whose move it is, the result, a hint.
+    const QString& state() const { return state_; }
     QString stoneCount() const;
 
     // Forgets the notes so far: the person acts again.
@@ -50,14 +52,20 @@ public:
     void showNoHint();
     void showStones(int blackStones, int whiteStones);
 
+signals:
+    // The message on the left has changed.
+    void messageChanged(const QString& text);
+
 private:
     void display(const QString& text);
+    void setMessage(const QString& state, const QString& message);
     static QString sideName(Side side);
     static QString resultText(char result, int blackStones, int whiteStones);
 
     QLabel* message_;
     QLabel* stones_;
     QStringList notes_;
+    QString state_;
 };
 
 }  // namespace reversi

@@ -4,6 +4,7 @@
 #include "play/GamePlay.h"
 #include "play/GameReview.h"
 #include "play/NetworkMatch.h"
+#include "ui/BoardAnnouncer.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPanel.h"
 #include "ui/BoardView.h"
@@ -121,6 +122,10 @@ void MainWindow::bindControls()
     connect(boardView_, &BoardView::mouseDown, this, &MainWindow::onBoardPressed);
     connect(boardView_, &BoardView::cellChosen, this, &MainWindow::playCell);
     connect(boardView_, &BoardView::resized, this, &MainWindow::paintBoard);
+    connect(boardView_, &BoardView::styleChanged, this, [this] {
+        if (!play_->moveRunning())
+            paintBoard();
+    });
     connect(controls_, &ControlColumn::newBoardClicked, this, &MainWindow::onNewBoardClicked);
     connect(controls_, &ControlColumn::computerMoveClicked, this, &MainWindow::onComputerMoveClicked);
     connect(controls_, &ControlColumn::passClicked, this, &MainWindow::onPassClicked);
@@ -142,6 +147,7 @@ void MainWindow::bindMenus()
     connect(menus_->undo, &QAction::triggered, play_, &GamePlay::undo);
     connect(menus_->redo, &QAction::triggered, play_, &GamePlay::redo);
     connect(menus_->hint, &QAction::triggered, play_, &GamePlay::askHint);
+    connect(menus_->pass, &QAction::triggered, this, &MainWindow::onPassClicked);
     connect(menus_->timePerMove, &QAction::triggered, this,
             [this] { GameDialogs::askTimePerMove(*this, platform_, *play_); });
     connect(menus_->exactEndgame, &QAction::triggered, this,
@@ -167,6 +173,7 @@ void MainWindow::bindMenus()
 void MainWindow::followGamePlay()
 {
     statusBar_->follow(*play_);
+    new BoardAnnouncer(*play_, *statusBar_, *boardView_, this);
     for (const auto changed : {&StatusCaption::statusChanged, &StatusCaption::progressChanged})
         connect(caption_, changed, this, &QWidget::setWindowTitle);
     connect(play_, &GamePlay::newGameStarted, this,
@@ -497,8 +504,14 @@ void MainWindow::onMoveEnded()
 }
 
 // The board as the game holds it. The marks a person asked for are painted only while no move
-// runs: in the middle of one they would belong to no position the person can play on.
-void MainWindow::paintBoard() { paintPosition(game().board(), !play_->moveRunning()); }
+// runs: in the middle of one they would belong to no position the person can play on. A screen
+// reader reads the same board, cell by cell.
+void MainWindow::paintBoard()
+{
+    paintPosition(game().board(), !play_->moveRunning());
+    if (game().board().BoardSize > 0)
+        boardView_->setCells(cells());
+}
 
 void MainWindow::paintPosition(const BoardModel& board, bool withMarks)
 {
@@ -507,34 +520,59 @@ void MainWindow::paintPosition(const BoardModel& board, bool withMarks)
     boardView_->setBoardSize(board.BoardSize);
     PaintGrid(boardView_->canvas(), board.BoardSize);
     PaintStones(boardView_->canvas(), board);
+    const MarkStyle style = boardView_->markStyle();
     if (withMarks)
-        PaintMarks(boardView_->canvas(), board.BoardSize, marks());
+        PaintMarks(boardView_->canvas(), board.BoardSize, marks(), style);
     if (withMarks && menus_->analysis->isChecked())
-        PaintValues(boardView_->canvas(), board.BoardSize, analysisValues());
+        PaintValues(boardView_->canvas(), board.BoardSize, analysisValues(), style);
     boardView_->update();
 }
 
 BoardMarks MainWindow::marks() const
 {
     BoardMarks marks;
-    const BoardModel& board = game().board();
-    const char colour = Colour(game().sideToMove());
-    if (menus_->legalMoves->isChecked() && BoardResult(board) == Undecided)
-        for (int x = 0; x < board.BoardSize; ++x)
-            for (int y = 0; y < board.BoardSize; ++y)
-                if (CanPlace(board, colour, x, y))
-                    marks.legalMoves.emplace_back(x, y);
-    if (menus_->lastMove->isChecked()) {
-        for (int i = game().current() - 1; i >= 0; --i) {
-            if (const Move& move = game().moves()[static_cast<std::size_t>(i)]; !move.isPass()) {
-                marks.lastMove = {move.x, move.y};
-                break;
-            }
-        }
-    }
+    if (menus_->legalMoves->isChecked())
+        marks.legalMoves = legalCells();
+    if (menus_->lastMove->isChecked())
+        marks.lastMove = lastMove();
     if (const auto& hint = play_->hint())
         marks.hint = QPoint(hint->first, hint->second);
     return marks;
+}
+
+// The board with the marks whether shown or not, and the cells where the person may play now.
+BoardCells MainWindow::cells() const
+{
+    BoardCells cells{game().board()};
+    if (!play_->moveRunning() && play_->personsTurn())
+        cells.playable = legalCells();
+    cells.lastMove = lastMove();
+    if (const auto& hint = play_->hint())
+        cells.hint = QPoint(hint->first, hint->second);
+    return cells;
+}
+
+// Where the side to move may play, on a board still undecided.
+std::vector<QPoint> MainWindow::legalCells() const
+{
+    std::vector<QPoint> cells;
+    const BoardModel& board = game().board();
+    const char colour = Colour(game().sideToMove());
+    if (BoardResult(board) == Undecided)
+        for (int x = 0; x < board.BoardSize; ++x)
+            for (int y = 0; y < board.BoardSize; ++y)
+                if (CanPlace(board, colour, x, y))
+                    cells.emplace_back(x, y);
+    return cells;
+}
+
+// The stone last put on the board, or (-1, -1).
+QPoint MainWindow::lastMove() const
+{
+    for (int i = game().current() - 1; i >= 0; --i)
+        if (const Move& move = game().moves()[static_cast<std::size_t>(i)]; !move.isPass())
+            return {move.x, move.y};
+    return {-1, -1};
 }
 
 // Every control and action is offered exactly when it can act on the game: in one place.

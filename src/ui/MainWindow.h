@@ -28,6 +28,7 @@ class MoveListDock;
 class Platform;
 class Settings;
 class StatusCaption;
+struct BoardCells;
 struct BoardMarks;
 struct CellValue;
 
@@ -118,6 +119,9 @@ private:
     void paintBoard();
     void paintPosition(const BoardModel& board, bool withMarks);
     BoardMarks marks() const;
+    BoardCells cells() const;
+    std::vector<QPoint> legalCells() const;
+    QPoint lastMove() const;
     std::vector<CellValue> analysisValues() const;
     void updateActions();
 

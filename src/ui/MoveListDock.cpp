@@ -10,7 +10,28 @@
 
 namespace reversi {
 
-MoveListDock::MoveListDock(QWidget* parent) : QDockWidget(tr("棋譜"), parent), list_(new QListWidget(this))
+namespace {
+
+// Qt 6.4's list view tells assistive technology that its current row has the focus whenever the
+// row changes, focused or not: each move shown would take a screen reader's focus off the board.
+// The rows say so only while the list has the focus.
+class MoveRows : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+};
+
+}  // namespace
+
+MoveListDock::MoveListDock(QWidget* parent) : QDockWidget(tr("棋譜"), parent), list_(new MoveRows(this))
 {
     setObjectName(QStringLiteral("moveList"));
     list_->setObjectName(QStringLiteral("moveListRows"));

@@ -186,6 +186,7 @@ TEST_F(MainWindowTest, MenusOfferTheirActionsUnderTheirKeys)
         {"undoAction", QKeySequence(QStringLiteral("Ctrl+Z"))},
         {"redoAction", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
         {"hintAction", QKeySequence(QStringLiteral("H"))},
+        {"passAction", QKeySequence(QStringLiteral("P"))},
         {"quitAction", QKeySequence(QStringLiteral("Ctrl+Q"))},
         {"openAction", QKeySequence(QStringLiteral("Ctrl+O"))},
         {"saveAction", QKeySequence(QStringLiteral("Ctrl+S"))},
