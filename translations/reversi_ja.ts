@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="zh_TW">
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>空</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>棋盤，%1 x %1</source>
+        <translation>盤、%1 x %1</translation>
+    </message>
+    <message>
+        <source>可下</source>
+        <translation>打てる</translation>
+    </message>
+    <message>
+        <source>最後一手</source>
+        <translation>最後の手</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>GameDialogs</name>
     <message>
         <source>思考時間</source>
@@ -145,6 +180,10 @@
     <message>
         <source>關於黑白棋(&amp;A)</source>
         <translation>リバーシについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>PASS(&amp;P)</source>
+        <translation>パス(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -299,6 +338,41 @@
     <message>
         <source>這個 Qt 不能轉換 Big5（代碼頁 950）文字：請安裝以 ICU 建置的 Qt。</source>
         <translation>この Qt は Big5（コードページ 950）の文字列を変換できません：ICU 付きでビルドされた Qt をインストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::BoardAnnouncer</name>
+    <message>
+        <source>新的一局，%1 x %1</source>
+        <translation>新しい対局、%1 x %1</translation>
+    </message>
+    <message>
+        <source>開始的局面</source>
+        <translation>開始局面</translation>
+    </message>
+    <message>
+        <source>第 %1 手後的局面</source>
+        <translation>%1 手目の後の局面</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>%1 PASS</source>
+        <translation>%1がパス</translation>
+    </message>
+    <message>
+        <source>%1下 %2</source>
+        <translation>%1が %2 に打った</translation>
+    </message>
+    <message>
+        <source>%1下 %2，翻 %3</source>
+        <translation>%1が %2 に打ち、%3 を返した</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="zh_TW">
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>空</source>
+        <translation>빈 칸</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>棋盤，%1 x %1</source>
+        <translation>판, %1 x %1</translation>
+    </message>
+    <message>
+        <source>可下</source>
+        <translation>둘 수 있음</translation>
+    </message>
+    <message>
+        <source>最後一手</source>
+        <translation>마지막 수</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>힌트</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>GameDialogs</name>
     <message>
         <source>思考時間</source>
@@ -145,6 +180,10 @@
     <message>
         <source>關於黑白棋(&amp;A)</source>
         <translation>리버시 정보(&amp;A)</translation>
+    </message>
+    <message>
+        <source>PASS(&amp;P)</source>
+        <translation>패스(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -299,6 +338,41 @@
     <message>
         <source>這個 Qt 不能轉換 Big5（代碼頁 950）文字：請安裝以 ICU 建置的 Qt。</source>
         <translation>이 Qt는 Big5(코드 페이지 950) 텍스트를 변환할 수 없습니다. ICU로 빌드한 Qt를 설치하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::BoardAnnouncer</name>
+    <message>
+        <source>新的一局，%1 x %1</source>
+        <translation>새 대국, %1 x %1</translation>
+    </message>
+    <message>
+        <source>開始的局面</source>
+        <translation>시작 국면</translation>
+    </message>
+    <message>
+        <source>第 %1 手後的局面</source>
+        <translation>%1수 뒤의 국면</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 PASS</source>
+        <translation>%1 패스</translation>
+    </message>
+    <message>
+        <source>%1下 %2</source>
+        <translation>%1 %2에 둠</translation>
+    </message>
+    <message>
+        <source>%1下 %2，翻 %3</source>
+        <translation>%1 %2에 둠, %3 뒤집음</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

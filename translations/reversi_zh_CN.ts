@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_TW">
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>空</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>棋盤，%1 x %1</source>
+        <translation>棋盘，%1 x %1</translation>
+    </message>
+    <message>
+        <source>可下</source>
+        <translation>可下</translation>
+    </message>
+    <message>
+        <source>最後一手</source>
+        <translation>最后一手</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
     <name>GameDialogs</name>
     <message>
         <source>思考時間</source>
@@ -145,6 +180,10 @@
     <message>
         <source>關於黑白棋(&amp;A)</source>
         <translation>关于黑白棋(&amp;A)</translation>
+    </message>
+    <message>
+        <source>PASS(&amp;P)</source>
+        <translation>PASS(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -299,6 +338,41 @@
     <message>
         <source>這個 Qt 不能轉換 Big5（代碼頁 950）文字：請安裝以 ICU 建置的 Qt。</source>
         <translation>这个 Qt 不能转换 Big5（代码页 950）文字：请安装以 ICU 构建的 Qt。</translation>
+    </message>
+</context>
+<context>
+    <name>reversi::BoardAnnouncer</name>
+    <message>
+        <source>新的一局，%1 x %1</source>
+        <translation>新的一局，%1 x %1</translation>
+    </message>
+    <message>
+        <source>開始的局面</source>
+        <translation>开始的局面</translation>
+    </message>
+    <message>
+        <source>第 %1 手後的局面</source>
+        <translation>第 %1 手后的局面</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>%1 PASS</source>
+        <translation>%1 PASS</translation>
+    </message>
+    <message>
+        <source>%1下 %2</source>
+        <translation>%1下 %2</translation>
+    </message>
+    <message>
+        <source>%1下 %2，翻 %3</source>
+        <translation>%1下 %2，翻 %3</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -543,7 +543,8 @@ BoardMarks MainWindow::marks() const
 // The board with the marks whether shown or not, and the cells where the person may play now.
 BoardCells MainWindow::cells() const
 {
-    BoardCells cells{game().board()};
+    BoardCells cells;
+    cells.board = game().board();
     if (!play_->moveRunning() && play_->personsTurn())
         cells.playable = legalCells();
     cells.lastMove = lastMove();

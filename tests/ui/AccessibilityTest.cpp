@@ -61,7 +61,7 @@ protected:
     testing::WindowDriver driver{window};
 };
 
-using AccessibilityTest = BoardSpeechTest<Language::Chinese>;
+using AccessibilityTest = BoardSpeechTest<Language::TraditionalChinese>;
 
 TEST_F(AccessibilityTest, TheBoardIsATableOfCellsNamedByTheirCoordinatesAndStones)
 {
