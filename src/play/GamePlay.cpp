@@ -165,20 +165,22 @@ void GamePlay::pass()
 
 void GamePlay::undo()
 {
-    if (stopped_ || matchInProgress() || !game_.canGoBack())
-        return;
-    interruptMove();
-    game_.goTo(UndoPoint(game_));
-    browsing_ = false;
-    showPosition();
+    if (game_.canGoBack())
+        stepTo(UndoPoint(game_));
 }
 
 void GamePlay::redo()
 {
-    if (stopped_ || matchInProgress() || !game_.canGoForward())
+    if (game_.canGoForward())
+        stepTo(RedoPoint(game_));
+}
+
+void GamePlay::stepTo(int point)
+{
+    if (stopped_ || matchInProgress())
         return;
     interruptMove();
-    game_.goTo(RedoPoint(game_));
+    game_.goTo(point);
     browsing_ = false;
     showPosition();
 }

@@ -184,6 +184,8 @@ private:
     void endMove();
     void endMoveUnlessThinking();
     void interruptMove();
+    // Undo and redo: the game goes to `point`, ending whatever move runs, unless a match is on.
+    void stepTo(int point);
     void runHeldEvents();
     void replaceGame(const Game& game);
     void startNewBoard(int size);
