@@ -17,6 +17,11 @@ Then the size-independent set, fitted on the labels of every size. --install cop
 to data/strong-weights.bin, which the program compiles in, and writes data/strong-weights.txt.
 --measure only reports the mean error of the weights against exact results.
 
+With --keep-installed a run adds the sizes it trains to the weights already installed: the other
+sizes' sets and the size-independent one stay as they are (a new work folder no longer holds
+their labels), and the record keeps their lines, e.g.
+    tools/train/train.py --sizes 10 --keep-installed --install
+
 Chunks are independent, so N processes label side by side (each on one thread).
 """
 
@@ -46,7 +51,7 @@ SIZES = {
     8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=[8, 8, 6], band_share=[0.5, 0.5, 0.3],
             play_depth=3),
     6: dict(games=12000, chunk=400, exact_max=18, band=6, band_depth=8, band_share=0.5, play_depth=3),
-    10: dict(games=3000, chunk=50, exact_max=18, band=8, band_depth=8, band_share=0.2, play_depth=2),
+    10: dict(games=2000, chunk=50, exact_max=18, band=8, band_depth=8, band_share=0.2, play_depth=2),
 }
 DAMP = 3.0
 
@@ -306,15 +311,36 @@ def complete(run, size):
     return os.path.exists(os.path.join(run.work, str(size), "cuts.done"))
 
 
-def install(run, sizes):
+def installed_record_lines(sizes):
+    """The lines of the installed record that describe sets other than those of `sizes`."""
+    path = os.path.join(ROOT, "data", "strong-weights.txt")
+    if not os.path.exists(path):
+        return []
+    return [line for line in open(path) if line[:1].isdigit() and int(line.split("x")[0]) not in sizes]
+
+
+def install(run, sizes, keep_installed):
     """Copies the sets of the sizes whose every step is done, and the size-independent one: a size
-    trained only near the end would play worse than the size-independent set."""
+    trained only near the end would play worse than the size-independent set. With
+    `keep_installed`, every set already installed stays beside them, and nothing is installed
+    until every size of the run is done."""
     target = os.path.join(ROOT, "data", "strong-weights.bin")
-    sizes = [size for size in sizes if complete(run, size)]
-    run.tool_run("pack", "--base", run.weights, "--keep", 0, *sizes, "--out", target)
+    done = [size for size in sizes if complete(run, size)]
+    kept_lines = installed_record_lines(sizes) if keep_installed else []
+    if keep_installed:
+        if done != sizes:
+            run.log("not installed: some sizes of this run are not done yet")
+            return
+        run.tool_run("pack", "--base", run.weights, "--out", target)
+        command = f"--sizes {','.join(map(str, sizes))} --keep-installed"
+    else:
+        run.tool_run("pack", "--base", run.weights, "--keep", 0, *done, "--out", target)
+        command = f"--sizes {','.join(map(str, done))}"
+    sizes = done
     lines = ["The strong evaluation's weights (strong-weights.bin), made by tools/train/train.py.\n",
-             f"Command: tools/train/train.py --sizes {','.join(map(str, sizes))} (repeated until every step was done)\n",
+             f"Command: tools/train/train.py {command} (repeated until every step was done)\n",
              f"Made: {datetime.date.today().isoformat()}, {os.path.getsize(target)} bytes.\n"]
+    lines += kept_lines
     for size in sizes:
         cfg = SIZES[size]
         count = sum(sum(1 for _ in open(p)) for p in label_files(run, size))
@@ -323,8 +349,13 @@ def install(run, sizes):
                           for k in range(1, band_count(size) + 1) for low, high in [band_range(size, k)])
         lines.append(f"{size}x{size}: {cfg['games']} self-play games, {count} labelled positions: exact up to "
                      f"{cfg['exact_max']} empty cells, then searches of the positions with {bands}.\n")
-    lines.append("Size-independent set: fitted on the labels of every size that the last run had, in discs per 64 "
-                 "cells.\n")
+    if keep_installed:
+        earlier = ", ".join(line.split(":")[0] for line in kept_lines)
+        lines.append(f"Size-independent set: kept from the earlier run, fitted on the labels of {earlier}, in discs "
+                     "per 64 cells.\n")
+    else:
+        lines.append("Size-independent set: fitted on the labels of every size that the last run had, in discs per 64 "
+                     "cells.\n")
     with open(os.path.join(ROOT, "data", "strong-weights.txt"), "w") as out:
         out.writelines(lines)
     run.log("installed data/strong-weights.bin")
@@ -383,6 +414,8 @@ def main():
     parser.add_argument("--hours", type=float, default=2.0)
     parser.add_argument("--sizes", default="8,6,10")
     parser.add_argument("--install", action="store_true")
+    parser.add_argument("--keep-installed", action="store_true",
+                        help="add the sizes trained to the installed weights, keeping the other sets as they are")
     parser.add_argument("--measure", action="store_true",
                         help="only measure the error of the weights (work/weights.bin) against exact results")
     args = parser.parse_args()
@@ -393,11 +426,13 @@ def main():
     sizes = [int(s) for s in args.sizes.split(",")]
     for size in sizes:
         train_size(run, size)
-    if not run.out_of_time():
+    if args.keep_installed:
+        run.log("size-independent set kept as installed")
+    elif not run.out_of_time():
         run.log("size-independent fit")
         fit_size_independent(run)
     if args.install:
-        install(run, sizes)
+        install(run, sizes, args.keep_installed)
 
 
 if __name__ == "__main__":
