@@ -410,8 +410,8 @@
         <translation>PASS</translation>
     </message>
     <message>
-        <source>分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；框起來的是最好的一步。</source>
-        <translation>Analysis: each legal cell shows the final disc difference that move is expected to reach, from the mover&apos;s side; “=” marks an exact result; the best moves are framed.</translation>
+        <source>分析：格中數字是下那一步預期的終局子數差（從走方看）；「=」為精確結果；框起來的是最好的一步。</source>
+        <translation>Analysis: each number is the final disc difference expected after that move, for the side to move; “=” exact; framed: the best.</translation>
     </message>
 </context>
 <context>

@@ -410,8 +410,8 @@
         <translation>パス</translation>
     </message>
     <message>
-        <source>分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；框起來的是最好的一步。</source>
-        <translation>分析：打てる各マスの数字は、その手で見込まれる最終の石差（手番側から見た値）；「=」は完全読みの結果；枠で囲まれたのが最善手。</translation>
+        <source>分析：格中數字是下那一步預期的終局子數差（從走方看）；「=」為精確結果；框起來的是最好的一步。</source>
+        <translation>分析：数字はその手で見込まれる最終の石差（手番側から）；「=」は確定；枠は最善手。</translation>
     </message>
 </context>
 <context>

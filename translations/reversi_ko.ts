@@ -410,8 +410,8 @@
         <translation>패스</translation>
     </message>
     <message>
-        <source>分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；框起來的是最好的一步。</source>
-        <translation>분석: 둘 수 있는 칸마다 그 수로 예상되는 최종 돌 차이(둘 차례인 쪽 기준); “=”는 정확한 결과; 테두리가 있는 칸이 최선의 수.</translation>
+        <source>分析：格中數字是下那一步預期的終局子數差（從走方看）；「=」為精確結果；框起來的是最好的一步。</source>
+        <translation>분석: 숫자는 그 수로 예상되는 최종 돌 차이(둘 차례 기준); “=”는 확정; 테두리는 최선의 수.</translation>
     </message>
 </context>
 <context>

@@ -410,8 +410,8 @@
         <translation>PASS</translation>
     </message>
     <message>
-        <source>分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；框起來的是最好的一步。</source>
-        <translation>分析：每个可下的格子显示那一步预期的终局子数差，从行棋方看；“=”是精确的结果；框起来的是最好的一步。</translation>
+        <source>分析：格中數字是下那一步預期的終局子數差（從走方看）；「=」為精確結果；框起來的是最好的一步。</source>
+        <translation>分析：格中数字是下那一步预期的终局子数差（从行棋方看）；“=”为精确结果；框起来的是最好的一步。</translation>
     </message>
 </context>
 <context>

@@ -53,10 +53,10 @@ ControlColumn::ControlColumn(GamePlay& play, Platform& platform)
       evaluationLabel_(MakeLabel(this, "evaluationLabel", tr("評估"), At(664, 208, 24, 12))),
       traceBox_(Place(new QCheckBox(tr("追蹤"), this), "traceBox", At(530, 210, 121, 21))),
       passButton_(MakeButton(this, "passButton", tr("PASS"), At(530, 240, 161, ButtonHeight))),
-      analysisLegend_(Place(new QLabel(tr("分析：每個可下的格子是那一步預期的終局子數差，從走方看；「=」是精確的結果；"
+      analysisLegend_(Place(new QLabel(tr("分析：格中數字是下那一步預期的終局子數差（從走方看）；「=」為精確結果；"
                                           "框起來的是最好的一步。"),
                                        this),
-                            "analysisLegend", At(530, 280, 161, 80))),
+                            "analysisLegend", At(530, 277, 161, 88))),
       network_(new NetworkControls(*this, BoardPanel::ColumnLeft, play, platform,
                                    [this] { return sizeBox_->currentValue(); }))
 {

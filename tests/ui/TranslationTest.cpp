@@ -420,9 +420,14 @@ TEST_P(EveryLanguageTest, EveryTextOfTheWindowHasItsGlyphs)
         EXPECT_EQ(MissingGlyphs(text, font), 0) << text.toStdString() << " in " << font.toString().toStdString();
 }
 
-// How wide a control's text is drawn, and how wide the room it has for it; 0 for a control without text.
+// How wide a control's text is drawn, and how wide the room it has for it; 0 for a control without
+// text. A text that wraps is as wide as its room when its lines fit in its height, and wider when not.
 int TextWidth(const QWidget* control)
 {
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
+        const int room = label->contentsRect().width();
+        return label->heightForWidth(room) <= label->contentsRect().height() ? room : room + 1;
+    }
     QString text;
     if (const auto* label = qobject_cast<const QLabel*>(control))
         text = label->text();
@@ -442,11 +447,13 @@ int TextRoom(const QWidget* control)
     return control->contentsRect().width();
 }
 
-// The controls beside the board hold their texts whole and stand clear of each other.
+// The controls beside the board hold their texts whole and stand clear of each other, the
+// analysis's legend among them.
 TEST_P(EveryLanguageTest, EveryControlHoldsItsTextAndOverlapsNoOther)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction*>(QStringLiteral("analysisAction"))->trigger();
     const QList<QWidget*> controls =
         window.findChild<QWidget*>(QStringLiteral("controls"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* control : controls) {
