@@ -20,8 +20,9 @@ constexpr double TailShare = 0.8;
 // Each iteration after the current one is expected to grow this much more than the last growth,
 // as deeper searches grow faster.
 constexpr double LaterGrowth = 1.25;
-// Iterations shorter than this are too short for their ratio to tell the growth: starting the
-// helper threads alone takes about a millisecond.
+// Iterations shorter than this are too short for their ratio to tell the growth (starting the
+// helper threads alone takes about a millisecond), and a ratio below MinGrowth tells of the
+// machine's load changing rather than of the search.
 constexpr double ShortestMeasured = 0.01;
 constexpr double MinGrowth = 2;
 constexpr double MaxGrowth = 64;
@@ -32,11 +33,11 @@ double Growth(std::span<const double> done, double defaultGrowth)
     double growth = 0;
     int measured = 0;
     for (std::size_t i = done.size(); i-- > 1 && measured < 2;)
-        if (done[i - 1] >= ShortestMeasured) {
+        if (done[i - 1] >= ShortestMeasured && done[i] >= MinGrowth * done[i - 1]) {
             growth = std::max(growth, done[i] / done[i - 1]);
             ++measured;
         }
-    return measured > 0 ? std::clamp(growth, MinGrowth, MaxGrowth) : defaultGrowth;
+    return measured > 0 ? std::min(growth, MaxGrowth) : defaultGrowth;
 }
 
 // The seconds the current iteration has still to run when `elapsed` have passed of the `expected`.

@@ -58,6 +58,10 @@ TEST(ExpectedShareTest, TheGrowthComesFromTheLastTwoIterationsOnceTheyCanBeTimed
     const double untimed = ExpectedShare(std::vector<double>{1e-6, 0.1}, 0.8, 3, Growth);
     EXPECT_GT(untimed, 0.6);
     EXPECT_LT(ExpectedShare(std::vector<double>{1e-6, 0.1}, 0.8, 3, 2 * Growth), 0.55);
+    // Two iterations as long as each other tell of a machine whose load changed, not of the
+    // search: the default growth stands.
+    const std::vector<double> even{0.02, 0.02};
+    EXPECT_LT(ExpectedShare(even, 0.1, 3, Growth), ExpectedShare(even, 0.1, 3, Growth / 2));
 }
 
 TEST(ExpectedShareTest, LaterIterationsLeaveRoomForThemselves)
