@@ -125,4 +125,9 @@ void GameMenus::update(const GamePlay& play, bool gamesOffered)
     personPlays->setEnabled(!play.matchInProgress());
 }
 
+void GameMenus::selectStrength(Strength strength)
+{
+    (strength == Strength::Strong ? strongStrength : classicStrength)->setChecked(true);
+}
+
 }  // namespace reversi

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SearchLimits.h"
+
 #include <QCoreApplication>
 
 class QAction;
@@ -24,6 +26,8 @@ public:
     // Offers every action exactly when it can act on the game as `play` has it now; `gamesOffered`:
     // the file last opened holds several games.
     void update(const GamePlay& play, bool gamesOffered);
+    // Checks the choice of `strength` in Game → Strength.
+    void selectStrength(Strength strength);
 
     QAction* newBoard;
     QAction* open;

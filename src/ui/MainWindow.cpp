@@ -1,11 +1,10 @@
 #include "ui/MainWindow.h"
 
-#include "board/Rules.h"
 #include "play/GamePlay.h"
 #include "play/GameReview.h"
 #include "play/NetworkMatch.h"
 #include "ui/BoardAnnouncer.h"
-#include "ui/BoardDrawing.h"
+#include "ui/BoardPainter.h"
 #include "ui/BoardPanel.h"
 #include "ui/BoardView.h"
 #include "ui/ClampingSpinBox.h"
@@ -20,20 +19,14 @@
 #include "ui/PositionEditor.h"
 #include "ui/Platform.h"
 #include "ui/RecordNames.h"
-#include "ui/ScoreText.h"
 #include "ui/Settings.h"
 #include "ui/StatusCaption.h"
 #include "ui/Translations.h"
+#include "ui/WindowSettings.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
-#include <QStyle>
-
-#include <algorithm>
 
 namespace reversi {
 
@@ -70,11 +63,13 @@ MainWindow::MainWindow(Platform& platform, Settings* settings, QWidget* parent)
     createControls();
     menus_ = std::make_unique<GameMenus>(*this, *moveList_, *graph_);
     files_ = new GameFileCommands(*this, *play_, platform_);
+    painter_ = new BoardPainter(*play_, *menus_, *boardView_, this);
+    windowSettings_ = new WindowSettings(*this, settings, *play_, *controls_, *menus_, *moveList_, *graph_, *review_);
     setTabOrder();
     bindControls();
     bindMenus();
     followGamePlay();
-    loadSettings();
+    windowSettings_->load();
     updateActions();
     // The size it opens with, with or without a window manager to give it one.
     resize(sizeHint());
@@ -95,9 +90,9 @@ bool MainWindow::moveRunning() const { return play_->moveRunning(); }
 void MainWindow::createControls()
 {
     controls_ = new ControlColumn(*play_, platform_);
-    panel_ = new BoardPanel(this, controls_, controls_->neededWidth());
-    boardView_ = panel_->board();
-    setCentralWidget(panel_);
+    auto* panel = new BoardPanel(this, controls_, controls_->neededWidth());
+    boardView_ = panel->board();
+    setCentralWidget(panel);
     statusBar_ = new GameStatusBar(this);
     setStatusBar(statusBar_);
     moveList_ = new MoveListDock(this);
@@ -121,17 +116,15 @@ void MainWindow::bindControls()
 {
     connect(boardView_, &BoardView::mouseDown, this, &MainWindow::onBoardPressed);
     connect(boardView_, &BoardView::cellChosen, this, &MainWindow::playCell);
-    connect(boardView_, &BoardView::resized, this, &MainWindow::paintBoard);
+    connect(boardView_, &BoardView::resized, painter_, &BoardPainter::paintBoard);
     connect(boardView_, &BoardView::styleChanged, this, [this] {
         if (!play_->moveRunning())
-            paintBoard();
+            painter_->paintBoard();
     });
     connect(controls_, &ControlColumn::newBoardClicked, this, &MainWindow::onNewBoardClicked);
     connect(controls_, &ControlColumn::computerMoveClicked, this, &MainWindow::onComputerMoveClicked);
     connect(controls_, &ControlColumn::passClicked, this, &MainWindow::onPassClicked);
     connect(moveList_, &MoveListDock::pointChosen, this, &MainWindow::onPointChosen);
-    // The move list opens as wide as the person left it, and never narrower than its rows.
-    connect(moveList_, &QDockWidget::visibilityChanged, this, &MainWindow::onMoveListShown);
 }
 
 void MainWindow::bindMenus()
@@ -158,7 +151,7 @@ void MainWindow::bindMenus()
     connect(menus_->analysis, &QAction::toggled, this, [this](bool on) {
         play_->setAnalysis(on);
         controls_->showAnalysisLegend(on);
-        paintBoard();
+        painter_->paintBoard();
     });
     connect(menus_->setUpPosition, &QAction::triggered, this, &MainWindow::onSetUpPosition);
     connect(menus_->quit, &QAction::triggered, this, &QWidget::close);
@@ -166,7 +159,7 @@ void MainWindow::bindMenus()
     for (QAction* mark : {menus_->legalMoves, menus_->lastMove})
         connect(mark, &QAction::toggled, this, [this] {
             if (!play_->moveRunning())
-                paintBoard();
+                painter_->paintBoard();
         });
 }
 
@@ -182,10 +175,11 @@ void MainWindow::followGamePlay()
     connect(play_, &GamePlay::pointChanged, this, &MainWindow::onPointChanged);
     connect(play_, &GamePlay::moveStarted, this, &MainWindow::onMoveStarted);
     connect(play_, &GamePlay::moveEnded, this, &MainWindow::onMoveEnded);
-    connect(play_, &GamePlay::boardShown, this, [this](const BoardModel& board) { paintPosition(board, false); });
+    connect(play_, &GamePlay::boardShown, this,
+            [this](const BoardModel& board) { painter_->paintPosition(board, false); });
     connect(play_, &GamePlay::evaluated, controls_, &ControlColumn::showEvaluation);
-    connect(play_, &GamePlay::hintFound, this, &MainWindow::paintBoard);
-    connect(play_, &GamePlay::analysisChanged, this, &MainWindow::paintBoard);
+    connect(play_, &GamePlay::hintFound, painter_, &BoardPainter::paintBoard);
+    connect(play_, &GamePlay::analysisChanged, painter_, &BoardPainter::paintBoard);
     connect(graph_, &GameGraphDock::pointChosen, this, &MainWindow::onPointChosen);
     connect(graph_, &GameGraphDock::mistakesChanged, this, [this] { moveList_->showMistakes(graph_->mistakes()); });
     connect(&play_->match(), &NetworkMatch::connectionsChanged, this, &MainWindow::updateActions);
@@ -204,92 +198,14 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    fitScreen();
-    placeOnScreen();
+    windowSettings_->fitScreen();
+    windowSettings_->placeOnScreen();
     // The window opens with the focus on the first of its controls, the size box.
     controls_->sizeBox()->setFocus();
     play_->newBoard(controls_->sizeBox()->currentValue());
     if (settings_ && !settings_->writable())
         statusBar_->showMessage(tr("設定無法存到 %1：這次的設定在結束後不會留下。").arg(settings_->fileName()),
                                 SettingsWarningMs);
-}
-
-// Where the window stood last time, when that is still on a screen; otherwise the middle of the
-// screen.
-void MainWindow::placeOnScreen()
-{
-    const std::optional<QPoint> remembered = settings_ ? settings_->windowPosition() : std::nullopt;
-    if (remembered && QGuiApplication::screenAt(*remembered + QPoint(1, 1))) {
-        move(*remembered);
-        return;
-    }
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
-// A window larger than its screen (a high scale factor on a small screen) shrinks to fit it, as far
-// as its content allows.
-void MainWindow::fitScreen()
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = screen->availableGeometry().size() - frame;
-    if (width() > room.width() || height() > room.height())
-        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
-}
-
-void MainWindow::loadSettings()
-{
-    if (!settings_)
-        return;
-    controls_->sizeBox()->setValue(settings_->boardSize());
-    controls_->depthBox()->setValue(settings_->depth());
-    controls_->traceBox()->setChecked(settings_->trace());
-    controls_->network()->setPartnerAddress(settings_->partnerAddress());
-    setPort(static_cast<quint16>(settings_->port()));
-    menus_->legalMoves->setChecked(settings_->showLegalMoves());
-    menus_->lastMove->setChecked(settings_->markLastMove());
-    moveListWidth_ = settings_->moveListWidth();
-    moveList_->setVisible(settings_->showMoveList());
-    menus_->personPlays->setChecked(settings_->personPlaysMatch());
-    menus_->askBeforeDropping->setChecked(settings_->askBeforeDropping());
-    setStrength(settings_->strength());
-    menus_->analysis->setChecked(settings_->analysis());
-    graph_->setLimits(settings_->graphDepth(), settings_->graphSeconds());
-    graph_->setThreshold(settings_->mistakeThreshold());
-    graph_->setVisible(settings_->showGameGraph());
-    play_->setSecondsPerMove(settings_->secondsPerMove());
-    play_->setExactEmpties(settings_->exactEmpties());
-}
-
-void MainWindow::saveSettings()
-{
-    if (!settings_)
-        return;
-    const ComputerSettings computer = play_->computerSettings();
-    settings_->setBoardSize(controls_->sizeBox()->currentValue());
-    settings_->setDepth(controls_->depthBox()->currentValue());
-    settings_->setTrace(controls_->traceBox()->isChecked());
-    settings_->setPartnerAddress(controls_->network()->partnerAddress());
-    settings_->setPort(port());
-    settings_->setShowLegalMoves(menus_->legalMoves->isChecked());
-    settings_->setMarkLastMove(menus_->lastMove->isChecked());
-    settings_->setShowMoveList(moveList_->isVisible());
-    settings_->setMoveListWidth(moveList_->isVisible() ? moveList_->width() : moveListWidth_);
-    settings_->setPersonPlaysMatch(menus_->personPlays->isChecked());
-    settings_->setAskBeforeDropping(menus_->askBeforeDropping->isChecked());
-    settings_->setStrength(play_->strength());
-    settings_->setAnalysis(menus_->analysis->isChecked());
-    settings_->setShowGameGraph(graph_->isVisible());
-    settings_->setGraphDepth(review_->depth());
-    settings_->setGraphSeconds(review_->seconds());
-    settings_->setMistakeThreshold(graph_->threshold());
-    settings_->setSecondsPerMove(computer.secondsPerMove);
-    settings_->setExactEmpties(computer.exactEmpties);
-    settings_->setWindowPosition(pos());
-    settings_->sync();
 }
 
 void MainWindow::setPort(quint16 port) { play_->match().setPort(port); }
@@ -306,10 +222,7 @@ void MainWindow::setExactEmpties(int empties) { play_->setExactEmpties(empties);
 
 void MainWindow::setThreads(int threads) { play_->setThreads(threads); }
 
-void MainWindow::setStrength(Strength strength)
-{
-    (strength == Strength::Strong ? menus_->strongStrength : menus_->classicStrength)->setChecked(true);
-}
+void MainWindow::setStrength(Strength strength) { menus_->selectStrength(strength); }
 
 void MainWindow::startNewBoardOfSize(int size)
 {
@@ -420,7 +333,7 @@ void MainWindow::onGameChanged()
 {
     controls_->showSide(game().sideToMove());
     moveList_->showGame(game());
-    paintBoard();
+    painter_->paintBoard();
     updateActions();
 }
 
@@ -428,29 +341,8 @@ void MainWindow::onGameChanged()
 void MainWindow::onPointChanged()
 {
     controls_->showLastEvaluation(game());
-    paintBoard();
+    painter_->paintBoard();
     updateActions();
-}
-
-// The controls the move greys would push the focus on to the next control that is not greyed (the
-// depth box), where the game's keys would act on the box: it goes back once the move has ended.
-// Every legal move's value as the analysis has it so far, from the mover's view: an exact one after
-// "=", the best ones framed.
-std::vector<CellValue> MainWindow::analysisValues() const
-{
-    std::vector<CellValue> values;
-    const std::optional<MoveAnalysis>& analysis = play_->analysis();
-    if (!analysis || analysis->empty())
-        return values;
-    constexpr double Tie = 0.005;
-    for (const MoveValue& move : analysis->moves) {
-        if (move.isPass())
-            continue;
-        const QString text = move.exact ? QStringLiteral("=") + ScoreText::discs(move.discs).replace(QStringLiteral(".0"), QString())
-                                        : ScoreText::discs(move.discs);
-        values.push_back({QPoint(move.x, move.y), text, analysis->best().discs - move.discs < Tie});
-    }
-    return values;
 }
 
 void MainWindow::onSetUpPosition()
@@ -465,28 +357,8 @@ void MainWindow::onSetUpPosition()
     editor->open();
 }
 
-// The move list opens beside the board as wide as the person left it, never narrower than its
-// rows. Where it would take room from a board of the starting size, the window grows instead, as
-// far as the screen allows.
-void MainWindow::onMoveListShown(bool visible)
-{
-    if (!visible) {
-        if (moveList_->width() > 0)
-            moveListWidth_ = moveList_->width();
-        return;
-    }
-    if (moveList_->isFloating())
-        return;
-    const int width = std::max(moveListWidth_, moveList_->minimumSizeHint().width());
-    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    const int wanted = panel_->sizeHint().width() + separator + width;
-    const QScreen* screen = this->screen();
-    const int room = screen ? screen->availableGeometry().width() - (frameGeometry().width() - this->width()) : wanted;
-    if (this->width() < wanted)
-        resize(std::min(wanted, room), height());
-    resizeDocks({moveList_}, {width}, Qt::Horizontal);
-}
-
+// The controls the move greys would push the focus on to the next control that is not greyed (the
+// depth box), where the game's keys would act on the box: it goes back once the move has ended.
 void MainWindow::onMoveStarted()
 {
     focusBeforeMove_ = focusWidget();
@@ -497,83 +369,10 @@ void MainWindow::onMoveStarted()
 void MainWindow::onMoveEnded()
 {
     boardView_->unsetCursor();
-    paintBoard();
+    painter_->paintBoard();
     updateActions();
     if (focusBeforeMove_ && focusBeforeMove_->isEnabled())
         focusBeforeMove_->setFocus(Qt::OtherFocusReason);
-}
-
-// The board as the game holds it. The marks a person asked for are painted only while no move
-// runs: in the middle of one they would belong to no position the person can play on. A screen
-// reader reads the same board, cell by cell.
-void MainWindow::paintBoard()
-{
-    paintPosition(game().board(), !play_->moveRunning());
-    if (game().board().BoardSize > 0)
-        boardView_->setCells(cells());
-}
-
-void MainWindow::paintPosition(const BoardModel& board, bool withMarks)
-{
-    if (board.BoardSize == 0)
-        return;  // no board before the window is first shown
-    boardView_->setBoardSize(board.BoardSize);
-    PaintGrid(boardView_->canvas(), board.BoardSize);
-    PaintStones(boardView_->canvas(), board);
-    const MarkStyle style = boardView_->markStyle();
-    if (withMarks)
-        PaintMarks(boardView_->canvas(), board.BoardSize, marks(), style);
-    if (withMarks && menus_->analysis->isChecked())
-        PaintValues(boardView_->canvas(), board.BoardSize, analysisValues(), style);
-    boardView_->update();
-}
-
-BoardMarks MainWindow::marks() const
-{
-    BoardMarks marks;
-    if (menus_->legalMoves->isChecked())
-        marks.legalMoves = legalCells();
-    if (menus_->lastMove->isChecked())
-        marks.lastMove = lastMove();
-    if (const auto& hint = play_->hint())
-        marks.hint = QPoint(hint->first, hint->second);
-    return marks;
-}
-
-// The board with the marks whether shown or not, and the cells where the person may play now.
-BoardCells MainWindow::cells() const
-{
-    BoardCells cells;
-    cells.board = game().board();
-    if (!play_->moveRunning() && play_->personsTurn())
-        cells.playable = legalCells();
-    cells.lastMove = lastMove();
-    if (const auto& hint = play_->hint())
-        cells.hint = QPoint(hint->first, hint->second);
-    return cells;
-}
-
-// Where the side to move may play, on a board still undecided.
-std::vector<QPoint> MainWindow::legalCells() const
-{
-    std::vector<QPoint> cells;
-    const BoardModel& board = game().board();
-    const char colour = Colour(game().sideToMove());
-    if (BoardResult(board) == Undecided)
-        for (int x = 0; x < board.BoardSize; ++x)
-            for (int y = 0; y < board.BoardSize; ++y)
-                if (CanPlace(board, colour, x, y))
-                    cells.emplace_back(x, y);
-    return cells;
-}
-
-// The stone last put on the board, or (-1, -1).
-QPoint MainWindow::lastMove() const
-{
-    for (int i = game().current() - 1; i >= 0; --i)
-        if (const Move& move = game().moves()[static_cast<std::size_t>(i)]; !move.isPass())
-            return {move.x, move.y};
-    return {-1, -1};
 }
 
 // Every control and action is offered exactly when it can act on the game: in one place.
@@ -600,7 +399,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // A running search stops at once, so the program ends without waiting for it.
     play_->stop();
-    saveSettings();
+    windowSettings_->save();
     QMainWindow::closeEvent(event);
 }
 

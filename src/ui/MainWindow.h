@@ -10,12 +10,11 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 
 namespace reversi {
 
-class BoardPanel;
+class BoardPainter;
 class BoardView;
 class ControlColumn;
 class GameFileCommands;
@@ -28,9 +27,7 @@ class MoveListDock;
 class Platform;
 class Settings;
 class StatusCaption;
-struct BoardCells;
-struct BoardMarks;
-struct CellValue;
+class WindowSettings;
 
 // The program's one window: the board picture on the left, the controls on the right, the status
 // line in its caption, with a menu bar above and a status bar below. The game play behind it owns
@@ -89,10 +86,6 @@ private:
     void bindControls();
     void bindMenus();
     void followGamePlay();
-    void loadSettings();
-    void saveSettings();
-    void placeOnScreen();
-    void fitScreen();
 
     void onNewBoardClicked();
     void onBoardPressed(Qt::MouseButton button, int x, int y);
@@ -113,16 +106,8 @@ private:
 
     void onGameChanged();
     void onPointChanged();
-    void onMoveListShown(bool visible);
     void onMoveStarted();
     void onMoveEnded();
-    void paintBoard();
-    void paintPosition(const BoardModel& board, bool withMarks);
-    BoardMarks marks() const;
-    BoardCells cells() const;
-    std::vector<QPoint> legalCells() const;
-    QPoint lastMove() const;
-    std::vector<CellValue> analysisValues() const;
     void updateActions();
 
     Platform& platform_;
@@ -131,7 +116,6 @@ private:
     StatusCaption* caption_;
 
     ControlColumn* controls_;
-    BoardPanel* panel_;
     BoardView* boardView_;
     GameStatusBar* statusBar_;
     MoveListDock* moveList_;
@@ -139,13 +123,13 @@ private:
     GameGraphDock* graph_;
     std::unique_ptr<GameMenus> menus_;
     GameFileCommands* files_;
+    BoardPainter* painter_;
+    WindowSettings* windowSettings_;
 
     // Where the keyboard focus stood when the running move began; it goes back there after.
     QPointer<QWidget> focusBeforeMove_;
     // The person agreed to close the window, unsaved game and all.
     bool closeAgreed_ = false;
-    // The move list's width as the person left it.
-    int moveListWidth_ = 0;
     bool shown_ = false;
 };
 
