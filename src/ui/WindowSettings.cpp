@@ -27,7 +27,10 @@ WindowSettings::WindowSettings(QMainWindow& window, Settings* settings, GamePlay
     : QObject(&window), window_(window), settings_(settings), play_(play), controls_(controls), menus_(menus),
       moveList_(moveList), graph_(graph), review_(review)
 {
-    connect(&moveList_, &QDockWidget::visibilityChanged, this, &WindowSettings::onMoveListShown);
+    connect(&moveList_, &QDockWidget::visibilityChanged, this,
+            [this](bool visible) { onDockShown(moveList_, moveListWidth_, visible); });
+    connect(&graph_, &QDockWidget::visibilityChanged, this,
+            [this](bool visible) { onDockShown(graph_, graphWidth_, visible); });
 }
 
 void WindowSettings::load()
@@ -104,27 +107,31 @@ void WindowSettings::placeOnScreen()
         window_.move(screen->availableGeometry().center() - window_.rect().center());
 }
 
-// The move list opens beside the board as wide as the person left it, never narrower than its
-// rows. Where it would take room from a board of the starting size, the window grows instead, as
-// far as the screen allows.
-void WindowSettings::onMoveListShown(bool visible)
+// A dock (the move list, the game graph) opens beside the board as wide as the person left it,
+// never narrower than its content. Where the docks' column would take room from a board of the
+// starting size, the window grows instead, as far as the screen allows.
+void WindowSettings::onDockShown(QDockWidget& dock, int& leftWidth, bool visible)
 {
     if (!visible) {
-        if (moveList_.width() > 0)
-            moveListWidth_ = moveList_.width();
+        if (dock.width() > 0)
+            leftWidth = dock.width();
         return;
     }
-    if (moveList_.isFloating())
+    if (dock.isFloating())
         return;
-    const int width = std::max(moveListWidth_, moveList_.minimumSizeHint().width());
+    const int width = std::max(leftWidth, dock.minimumSizeHint().width());
+    int column = width;
+    for (const QDockWidget* other : {&moveList_, static_cast<QDockWidget*>(&graph_)})
+        if (other != &dock && other->isVisible() && !other->isFloating())
+            column = std::max(column, other->width());
     const int separator = window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
-    const int wanted = window_.centralWidget()->sizeHint().width() + separator + width;
+    const int wanted = window_.centralWidget()->sizeHint().width() + separator + column;
     const QScreen* screen = window_.screen();
     const int frame = window_.frameGeometry().width() - window_.width();
     const int room = screen ? screen->availableGeometry().width() - frame : wanted;
     if (window_.width() < wanted)
         window_.resize(std::min(wanted, room), window_.height());
-    window_.resizeDocks({&moveList_}, {width}, Qt::Horizontal);
+    window_.resizeDocks({&dock}, {width}, Qt::Horizontal);
 }
 
 }  // namespace reversi

@@ -16,8 +16,8 @@ class Settings;
 
 // The window's settings and its place and size on the screen. The settings set the window's
 // controls, menus and docks as it is built and are saved from them as it closes. On its first show
-// the window fits its screen and stands where it stood last time; the move list opens as wide as
-// the person left it. Without settings the window starts from the defaults and remembers nothing.
+// the window fits its screen and stands where it stood last time; the move list and the game graph
+// open as wide as the person left them. Without settings the window starts from the defaults and remembers nothing.
 class WindowSettings : public QObject {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ public:
     void placeOnScreen();
 
 private:
-    void onMoveListShown(bool visible);
+    void onDockShown(QDockWidget& dock, int& leftWidth, bool visible);
 
     QMainWindow& window_;
     Settings* settings_;
@@ -45,8 +45,9 @@ private:
     QDockWidget& moveList_;
     GameGraphDock& graph_;
     GameReview& review_;
-    // The move list's width as the person left it.
+    // The docks' widths as the person left them.
     int moveListWidth_ = 0;
+    int graphWidth_ = 0;
 };
 
 }  // namespace reversi

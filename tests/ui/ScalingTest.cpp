@@ -71,6 +71,16 @@ TEST_F(ScalingTest, ALargerWindowGrowsTheBoardAndEachCellTakesItsClicks)
     EXPECT_EQ(window.game().moves().front(), (Move{Black, 1, 3, std::nullopt, PlayerKind::Person}));
 }
 
+// As the move list does (GameRecordWindowTest).
+TEST_F(ScalingTest, OpeningTheGameGraphGrowsTheWindowAsFarAsTheScreenHasRoom)
+{
+    const int windowWidth = window.width();
+    driver.trigger("gameGraphAction");
+    QTest::qWait(20);
+    EXPECT_GT(window.width(), windowWidth);
+    EXPECT_LE(window.frameGeometry().width(), window.screen()->availableGeometry().width());
+}
+
 TEST_F(ScalingTest, ASmallerWindowShrinksTheBoardDownToItsLeast)
 {
     window.resize(300, 200);
