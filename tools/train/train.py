@@ -391,7 +391,9 @@ def measure(run, weights):
     for i in range(run.jobs):
         part = os.path.join(folder, f"part{i}.txt")
         with open(part, "w") as p:
-            p.writelines(lines[i::run.jobs])
+            # Pairs of lines (a game's 24 and 20 empty cells) dealt in turn, so that every job gets
+            # its share of the slow 24-cell solves.
+            p.writelines(line for j, line in enumerate(lines) if j // 2 % run.jobs == i)
         parts.append(part + ".exact")
         tasks.append((part + ".exact", ["label", "--in", part, "--exact-max", 24]))
     run.parallel(tasks)
