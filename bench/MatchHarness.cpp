@@ -6,22 +6,28 @@
 //   reversi_match --first strong:0.1 --second classic:1 --games 100 --jobs 4
 //
 // A setting is STRENGTH:SECONDS (thinking by time) or STRENGTH@DEPTH, where STRENGTH is classic or
-// strong; ",endgame=N" after it lets the exact solver play from N empty cells on. On 8 x 8 the
+// strong; ",endgame=N" after it lets the exact solver play from N empty cells on, and
+// ",weights=FILE" has the strong search play with the weights of that file (a trained set
+// against the built-in one: `--first strong@4,weights=tools/train/work/weights.bin --second
+// strong@4`; the solver keeps the built-in weights for its ordering). On 8 x 8 the
 // games start from the standard Othello position (d5 and e4 black, Black first), elsewhere from
 // the program's own.
 
 #include "board/Rules.h"
 #include "board/Game.h"
 #include "engine/ComputerChoice.h"
+#include "engine/StrongWeights.h"
 
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -33,16 +39,25 @@ namespace {
 struct Setting {
     std::string name;
     ComputerSettings computer;
+    std::shared_ptr<const strong::Weights> weights;  // what computer.weights points to, if anything
 };
 
 Setting ReadSetting(const std::string& text)
 {
     Setting s;
     s.name = text;
-    std::string spec = text;
-    if (const std::size_t comma = spec.find(",endgame="); comma != std::string::npos) {
-        s.computer.exactEmpties = std::stoi(spec.substr(comma + 9));
-        spec = spec.substr(0, comma);
+    std::stringstream parts(text);
+    std::string spec;
+    std::getline(parts, spec, ',');
+    for (std::string option; std::getline(parts, option, ',');) {
+        if (option.starts_with("endgame=")) {
+            s.computer.exactEmpties = std::stoi(option.substr(8));
+        } else if (option.starts_with("weights=")) {
+            s.weights = std::make_shared<const strong::Weights>(strong::Weights::FromFile(option.substr(8)));
+            s.computer.weights = s.weights.get();
+        } else {
+            throw std::invalid_argument("an option of a setting is endgame=N or weights=FILE: " + text);
+        }
     }
     const std::size_t split = spec.find_first_of(":@");
     if (split == std::string::npos)

@@ -45,9 +45,9 @@ ComputerChoice ChooseComputerMove(BoardModel& model, SearchObserver& observer, c
         return ExactChoice(model, observer, colour, settings);
     ComputerChoice choice = SearchChoice(
         model, observer, colour,
-        SearchLimits{settings.depth, settings.secondsPerMove, settings.threads, settings.strength});
+        SearchLimits{settings.depth, settings.secondsPerMove, settings.threads, settings.strength, settings.weights});
     if (!choice.chosen() && !observer.stopRequested() && HasLegalMove(model, colour)) {
-        choice = SearchChoice(model, observer, colour, SearchLimits{0, 0, settings.threads, settings.strength});
+        choice = SearchChoice(model, observer, colour, SearchLimits{0, 0, settings.threads, settings.strength, settings.weights});
         choice.shallow = true;
     }
     return choice;

@@ -22,6 +22,9 @@ struct ComputerSettings {
     int exactEmpties = 0;
     // The evaluation and search the computer plays with.
     Strength strength = Strength::Classic;
+    // The strong search's weights (the exact solver's ordering keeps the built-in ones); null: the
+    // ones built into the program. A harness sets it to match trained weights against these.
+    const strong::Weights* weights = nullptr;
 
     friend bool operator==(const ComputerSettings&, const ComputerSettings&) = default;
 };

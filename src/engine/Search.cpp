@@ -37,7 +37,7 @@ SearchResult FullWidthByTime(BoardModel& model, SearchObserver& observer, char c
 SearchResult StrongResult(const BoardModel& model, SearchObserver& observer, char colour, const SearchLimits& limits)
 {
     const int depth = limits.seconds > 0 ? MaxSearchDepth : std::max(limits.depth, 1);
-    const StrongAnswer answer = SearchStrongly(model, colour, observer, StrongOptions{depth, limits.seconds});
+    const StrongAnswer answer = SearchStrongly(model, colour, observer, StrongOptions{depth, limits.seconds, limits.weights});
     return {colour == White ? -answer.score : answer.score, answer.x, answer.y, answer.depth};
 }
 

@@ -5,6 +5,10 @@
 
 namespace reversi {
 
+namespace strong {
+class Weights;
+}
+
 // The limits of what the computer may be asked, the same in the window's settings, on the
 // program's command line and in the tool. The deepest search the depth setting and a search by
 // time go to:
@@ -32,6 +36,8 @@ struct SearchLimits {
     double seconds = 0;
     int threads = 0;
     Strength strength = Strength::Classic;
+    // The strong evaluation's weights; null: the ones built into the program.
+    const strong::Weights* weights = nullptr;
 };
 
 // How many threads `threads` means: itself, or every core the machine has for 0.

@@ -51,7 +51,7 @@ SIZES = {
     8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=[8, 8, 6], band_share=[0.5, 0.5, 0.3],
             play_depth=3),
     6: dict(games=12000, chunk=400, exact_max=18, band=6, band_depth=8, band_share=0.5, play_depth=3),
-    10: dict(games=800, chunk=50, exact_max=18, band=8, band_depth=8, band_share=0.3, play_depth=2),
+    10: dict(games=800, chunk=50, exact_max=18, band=8, band_depth=[8, 8, 8, 6], band_share=0.3, play_depth=2),
 }
 DAMP = 3.0
 
