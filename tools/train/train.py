@@ -46,7 +46,7 @@ UNITS_PER_DISC = 128
 
 # Per size: games, games a chunk, exact labels up to this many empty cells, the bands above it
 # (empty cells a band, depth of the labelling search, share of the positions labelled), the
-# depth of the self-play search and the ridge damping of the fit.
+# depth of the self-play search.
 SIZES = {
     8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=[8, 8, 6], band_share=[0.5, 0.5, 0.3],
             play_depth=3),
