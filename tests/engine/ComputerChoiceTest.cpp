@@ -2,12 +2,16 @@
 #include "engine/ComputerChoice.h"
 #include "engine/ExactSolver.h"
 #include "engine/Search.h"
+#include "engine/StrongFeatures.h"
+#include "engine/StrongSearch.h"
+#include "engine/StrongWeights.h"
 #include "support/Positions.h"
 #include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace reversi {
@@ -85,6 +89,35 @@ TEST(ComputerChoiceTest, ThinkingByTimeGivesTheSearchOfTheDepthItReached)
         EXPECT_EQ(choice.score, MoveScore::Searched(score, choice.score.depth));
         EXPECT_EQ(choice.x, x);
         EXPECT_EQ(choice.y, y);
+    }
+}
+
+// Weights given with the settings are the ones the strong search plays with, so that a harness
+// can match trained weights against the built-in ones.
+TEST(ComputerChoiceTest, TheStrongSearchPlaysWithTheWeightsItIsGiven)
+{
+    const strong::FeatureLayout layout = strong::FeatureLayout::ForSize(8);
+    strong::LearnedSet set;
+    set.weights.resize(std::size_t{strong::StageCount} * static_cast<std::size_t>(layout.weightsPerStage()));
+    std::mt19937 random(7);
+    for (std::int16_t& v : set.weights)
+        v = static_cast<std::int16_t>(static_cast<int>(random() % 1001) - 500);
+    strong::Weights weights;
+    weights.put(8, std::move(set));
+
+    for (const char colour : {Black, White}) {
+        BoardModel model = RandomGame(8, 3, 20);
+        ASSERT_TRUE(HasLegalMove(model, colour));
+        SearchObserver quiet;
+        const ComputerSettings builtIn{.depth = 3, .strength = Strength::Strong};
+        ComputerSettings given = builtIn;
+        given.weights = &weights;
+        const ComputerChoice choice = ChooseComputerMove(model, quiet, colour, given);
+        const StrongAnswer direct = SearchStrongly(model, colour, quiet, StrongOptions{3, 0, &weights});
+        EXPECT_EQ(choice.score, MoveScore::Strong(colour == Black ? direct.score : -direct.score));
+        EXPECT_EQ(choice.x, direct.x);
+        EXPECT_EQ(choice.y, direct.y);
+        EXPECT_NE(ChooseComputerMove(model, quiet, colour, builtIn).score, choice.score);
     }
 }
 
