@@ -47,8 +47,8 @@ Setting ReadSetting(const std::string& text)
     Setting s;
     s.name = text;
     std::stringstream parts(text);
-    std::string spec;
-    std::getline(parts, spec, ',');
+    std::string strengthAndLimit;
+    std::getline(parts, strengthAndLimit, ',');
     for (std::string option; std::getline(parts, option, ',');) {
         if (option.starts_with("endgame=")) {
             s.computer.exactEmpties = std::stoi(option.substr(8));
@@ -59,17 +59,17 @@ Setting ReadSetting(const std::string& text)
             throw std::invalid_argument("an option of a setting is endgame=N or weights=FILE: " + text);
         }
     }
-    const std::size_t split = spec.find_first_of(":@");
+    const std::size_t split = strengthAndLimit.find_first_of(":@");
     if (split == std::string::npos)
         throw std::invalid_argument("a setting is STRENGTH:SECONDS or STRENGTH@DEPTH: " + text);
-    const std::string strength = spec.substr(0, split);
+    const std::string strength = strengthAndLimit.substr(0, split);
     if (strength != "classic" && strength != "strong")
         throw std::invalid_argument("the strength is classic or strong: " + text);
     s.computer.strength = strength == "strong" ? Strength::Strong : Strength::Classic;
-    if (spec[split] == ':')
-        s.computer.secondsPerMove = std::stod(spec.substr(split + 1));
+    if (strengthAndLimit[split] == ':')
+        s.computer.secondsPerMove = std::stod(strengthAndLimit.substr(split + 1));
     else
-        s.computer.depth = std::stoi(spec.substr(split + 1));
+        s.computer.depth = std::stoi(strengthAndLimit.substr(split + 1));
     s.computer.threads = 1;
     return s;
 }

@@ -43,11 +43,12 @@ ComputerChoice ChooseComputerMove(BoardModel& model, SearchObserver& observer, c
 {
     if (SolvesExactly(model, colour, settings))
         return ExactChoice(model, observer, colour, settings);
-    ComputerChoice choice = SearchChoice(
-        model, observer, colour,
-        SearchLimits{settings.depth, settings.secondsPerMove, settings.threads, settings.strength, settings.weights});
+    SearchLimits limits{settings.depth, settings.secondsPerMove, settings.threads, settings.strength, settings.weights};
+    ComputerChoice choice = SearchChoice(model, observer, colour, limits);
     if (!choice.chosen() && !observer.stopRequested() && HasLegalMove(model, colour)) {
-        choice = SearchChoice(model, observer, colour, SearchLimits{0, 0, settings.threads, settings.strength, settings.weights});
+        limits.depth = 0;
+        limits.seconds = 0;
+        choice = SearchChoice(model, observer, colour, limits);
         choice.shallow = true;
     }
     return choice;
