@@ -4,6 +4,7 @@
 #include "engine/StrongWeights.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace reversi::strong {
 
@@ -41,5 +42,11 @@ private:
     const LearnedSet* set_;
     int cells_;
 };
+
+// The size-independent set written in the layout of `size`'s own set, in discs (StageCount times
+// that layout's weights per stage): weights that score every position of that size as the
+// size-independent set does there. Training a size of its own starts from them. Throws
+// std::invalid_argument when that layout lacks a table of the size-independent one.
+std::vector<float> SizeIndependentInLayoutOf(const LearnedSet& sizeIndependent, int size);
 
 }  // namespace reversi::strong

@@ -53,6 +53,17 @@ std::vector<Step> CornerTriangle()
     return cells;
 }
 
+}  // namespace
+
+// The patterns of the corners and the cells along the edges near them, which look alike on every
+// size.
+std::vector<FeatureLayout::Pattern> FeatureLayout::CornerPatterns()
+{
+    return {{"corner3x3", Block(3, 3)}, {"corner4x2", Block(4, 2)}, {"corner-triangle", CornerTriangle()}};
+}
+
+namespace {
+
 // The image of (x, y) under symmetry s (0..7) of an N x N board: s & 1 mirrors x, s & 2 mirrors
 // y, s & 4 swaps the axes.
 Step Mapped(Step c, int s, int size)
@@ -70,19 +81,24 @@ FeatureLayout FeatureLayout::ForSize(int size)
 {
     if (size < MinBoardSize || size > LargestSizeOfItsOwn)
         throw std::invalid_argument("no feature layout of its own for this board size");
-    // An edge with the two cells diagonally inside its corners tells whether a corner is open to
-    // the opponent; on long edges the edge alone keeps the table small enough to learn.
     std::vector<Pattern> patterns;
     std::vector<Step> edge = Row(size, 0);
     if (size <= 8) {
+        // An edge with the two cells diagonally inside its corners tells whether a corner is open
+        // to the opponent.
         edge.push_back({1, 1});
         edge.push_back({size - 2, 1});
         patterns.push_back({"edge+X", edge});
+        patterns.push_back({"corner3x3", Block(3, 3)});
+        patterns.push_back(size >= 5 ? Pattern{"corner5x2", Block(5, 2)} : Pattern{"corner4x2", Block(4, 2)});
     } else {
+        // On long edges the edge alone keeps the table small enough to learn. The corners take the
+        // size-independent layout's patterns: the few games that large boards afford train their
+        // own set starting from the size-independent one (SizeIndependentInLayoutOf).
         patterns.push_back({"edge", edge});
+        for (Pattern& corner : CornerPatterns())
+            patterns.push_back(std::move(corner));
     }
-    patterns.push_back({"corner3x3", Block(3, 3)});
-    patterns.push_back(size >= 5 ? Pattern{"corner5x2", Block(5, 2)} : Pattern{"corner4x2", Block(4, 2)});
     for (int y = 1; y < size / 2; ++y)
         patterns.push_back({"line" + std::to_string(y), Row(size, y)});
     for (int length = size; length >= 4; --length)
@@ -94,8 +110,7 @@ FeatureLayout FeatureLayout::SizeIndependent(int size)
 {
     if (size < MinBoardSize || size > MaxBoardSize)
         throw std::invalid_argument("board size out of range");
-    return FeatureLayout(size, true,
-                         {{"corner3x3", Block(3, 3)}, {"corner4x2", Block(4, 2)}, {"corner-triangle", CornerTriangle()}});
+    return FeatureLayout(size, true, CornerPatterns());
 }
 
 FeatureLayout::FeatureLayout(int size, bool sizeIndependent, const std::vector<Pattern>& patterns)

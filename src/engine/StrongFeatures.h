@@ -44,7 +44,8 @@ struct FeatureTable {
 class FeatureLayout {
 public:
     // The layout learned for one board size: the patterns of the edges, corners, lines and
-    // diagonals of that size. Sizes up to 10 (longer lines would need too many entries).
+    // diagonals of that size. Sizes up to 10 (longer lines would need too many entries). Above
+    // 8 it holds every table of the size-independent layout.
     static FeatureLayout ForSize(int size);
     // The layout shared by every size from 4 to 20, placed on a board of `size`: patterns of the
     // corners and the cells along the edges near them only, which look alike on every size.
@@ -83,7 +84,7 @@ public:
         f(constant_);
     }
 
-    // The most pattern images a layout has (10 x 10 has 108).
+    // The most pattern images a layout has (10 x 10 has 116).
     static constexpr int MaxImages = 128;
 
 private:
@@ -116,6 +117,7 @@ private:
     };
 
     FeatureLayout(int size, bool sizeIndependent, const std::vector<Pattern>& patterns);
+    static std::vector<Pattern> CornerPatterns();
 
     int addTable(const std::string& name, int entries);
     void addImages(int table, const Pattern& pattern, std::vector<std::vector<ImageCell>>& byCell);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,6 +153,37 @@ TEST(StrongEvaluationTest, ThePatternsReadTheMoverAsOneAndTheOpponentAsTwo)
     // a1 is the first cell of two images of the corner block (one for each order of its axes).
     EXPECT_EQ(features(model, Black).count(corner.offset + 1), 2u);
     EXPECT_EQ(features(model, White).count(corner.offset + 2), 2u);
+}
+
+TEST(StrongEvaluationTest, TheSizeIndependentSetInALargeSizesOwnLayoutScoresEveryPositionAlike)
+{
+    // Weights in multiples of 64 units, so that scaling them to the board's cells is exact.
+    LearnedSet shared = RandomSet(FeatureLayout::SizeIndependent(MinBoardSize), 5);
+    for (std::int16_t& w : shared.weights)
+        w = static_cast<std::int16_t>(w / 64 * 64);
+    Weights sharedOnly;
+    sharedOnly.put(Weights::SizeIndependent, shared);
+    for (const int size : {9, 10}) {
+        LearnedSet own;
+        for (const float w : strong::SizeIndependentInLayoutOf(shared, size))
+            own.weights.push_back(static_cast<std::int16_t>(std::lround(w * strong::UnitsPerDisc)));
+        Weights ownOnly;
+        ownOnly.put(size, own);
+        const Evaluator byShared(sharedOnly, size);
+        const Evaluator byOwn(ownOnly, size);
+        ASSERT_FALSE(byOwn.sizeIndependent());
+        std::set<int> scores;
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            const BoardModel model = RandomGame(size, seed, static_cast<int>(seed) * size * size / 9);
+            for (const char colour : {Black, White}) {
+                scores.insert(Score(byShared, model, colour));
+                EXPECT_EQ(Score(byOwn, model, colour), Score(byShared, model, colour)) << size << ' ' << seed;
+            }
+        }
+        EXPECT_GT(scores.size(), 8u) << size;
+    }
+    // The small sizes' layouts have corner patterns of their own.
+    EXPECT_THROW(strong::SizeIndependentInLayoutOf(shared, 8), std::invalid_argument);
 }
 
 // A few of the random sets, enough for the file form and quicker to compress than all.

@@ -333,6 +333,20 @@ void MeasureAccuracy(const std::string& in, const std::string& weightsPath, int 
                     error.first / error.second, error.second);
 }
 
+// Writes where training a size's own set starts: the size-independent set of the weights file,
+// written in that size's layout as float32 weights in discs (the form the fitting reads).
+void WriteStart(int size, const std::string& weightsPath, const std::string& out)
+{
+    const strong::Weights weights = strong::Weights::FromFile(weightsPath);
+    const strong::LearnedSet* shared = weights.find(strong::Weights::SizeIndependent);
+    if (!shared)
+        throw std::invalid_argument("no size-independent set in " + weightsPath);
+    const std::vector<float> start = strong::SizeIndependentInLayoutOf(*shared, size);
+    AtomicFile file(out);
+    file.out().write(reinterpret_cast<const char*>(start.data()), static_cast<std::streamsize>(start.size() * sizeof(float)));
+    file.commit();
+}
+
 // Prints the tables of a layout, one "NAME ENTRIES OFFSET" a line, for the fitting's reports.
 void PrintLayout(int size, bool sizeIndependent)
 {
@@ -412,6 +426,15 @@ int Run(int argc, char** argv)
     layoutCommand->add_option("--size", layoutSize);
     layoutCommand->add_flag("--size-independent", sizeIndependent);
 
+    int startSize = 10;
+    std::string startWeights;
+    std::string startOut;
+    CLI::App* startCommand =
+        app.add_subcommand("start", "write the size-independent set in a size's own layout, where its training starts");
+    startCommand->add_option("--size", startSize)->check(CLI::Range(MinBoardSize, strong::FeatureLayout::LargestSizeOfItsOwn));
+    startCommand->add_option("--weights", startWeights)->required();
+    startCommand->add_option("--out", startOut)->required();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (playCommand->parsed())
@@ -426,6 +449,8 @@ int Run(int argc, char** argv)
             MeasureCutPairs(cutIn, cutOut, cutWeights, maxDeep);
         else if (accuracyCommand->parsed())
             MeasureAccuracy(accuracyIn, accuracyWeights, accuracyDepth);
+        else if (startCommand->parsed())
+            WriteStart(startSize, startWeights, startOut);
         else if (layoutCommand->parsed())
             PrintLayout(layoutSize, sizeIndependent);
     } catch (const std::exception& error) {

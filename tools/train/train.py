@@ -46,12 +46,16 @@ UNITS_PER_DISC = 128
 
 # Per size: games, games a chunk, exact labels up to this many empty cells, the bands above it
 # (empty cells a band, depth of the labelling search, share of the positions labelled), the
-# depth of the self-play search.
+# depth of the self-play search. With from_size_independent, the few games that a large board
+# affords fit how its own set differs from the size-independent set (written in its layout),
+# damped towards no difference, and the bands are labelled by searches with the size-independent
+# set: a set fitted on too little data from scratch plays worse than that set does.
 SIZES = {
     8: dict(games=10000, chunk=200, exact_max=20, band=8, band_depth=[8, 8, 6], band_share=[0.5, 0.5, 0.3],
             play_depth=3),
     6: dict(games=12000, chunk=400, exact_max=18, band=6, band_depth=8, band_share=0.5, play_depth=3),
-    10: dict(games=800, chunk=50, exact_max=18, band=8, band_depth=[8, 8, 8, 6], band_share=0.3, play_depth=2),
+    10: dict(games=800, chunk=50, exact_max=18, band=8, band_depth=[8, 8, 8, 6], band_share=0.3, play_depth=2,
+             from_size_independent=True),
 }
 DAMP = 3.0
 
@@ -145,15 +149,23 @@ def per_band(value, k):
     return value
 
 
+def size_independent_only(run):
+    """A weights file holding the size-independent set alone, for searches on sizes trained from it."""
+    path = os.path.join(run.work, "size-independent.bin")
+    run.tool_run("pack", "--base", base_weights(run), "--keep", 0, "--out", path)
+    return path
+
+
 def band(run, size, k):
     cfg = SIZES[size]
     low, high = band_range(size, k)
+    weights = size_independent_only(run) if cfg.get("from_size_independent") else run.weights
     tasks = []
     for src, out in zip(chunk_names(run, size, "play"), chunk_names(run, size, f"band{k}")):
         tasks.append((out, ["label", "--in", src, "--exact-max", cfg["exact_max"], "--min-empties", low,
                             "--max-empties", high, "--depth", per_band(cfg["band_depth"], k),
                             "--share", per_band(cfg["band_share"], k),
-                            "--weights", run.weights]))
+                            "--weights", weights]))
     return run.parallel(tasks)
 
 
@@ -172,9 +184,12 @@ def read_features(path):
     return data, int(weights_per_stage)
 
 
-def fit_stages(run, data, weights_per_stage, name):
-    """Ridge least squares for each stage, on its positions and half-weighted neighbours'."""
-    weights = np.zeros((STAGES, weights_per_stage), dtype=np.float32)
+def fit_stages(run, data, weights_per_stage, name, start=None):
+    """Ridge least squares for each stage, on its positions and half-weighted neighbours': of the
+    weights, or of their difference from `start` (STAGES x weights_per_stage) when given."""
+    if start is None:
+        start = np.zeros((STAGES, weights_per_stage), dtype=np.float32)
+    weights = start.copy()
     # One position in twenty (by a hash of its features) is held out to measure the fit.
     held = (data["features"].sum(axis=1) % 20) == 0
     for stage in range(STAGES):
@@ -184,13 +199,15 @@ def fit_stages(run, data, weights_per_stage, name):
             continue
         scale = np.where(data["stage"][rows] == stage, 1.0, 0.5)
         features = data["features"][rows]
+        residual = data["label"][rows] - start[stage][features].sum(axis=1)
         per = features.shape[1]
+        # The matrix holds `features` itself, which sum_duplicates reorders: not read after.
         a = scipy.sparse.csr_matrix(
             (np.repeat(scale, per), features.ravel(), np.arange(0, len(rows) * per + 1, per)),
             shape=(len(rows), weights_per_stage))
         a.sum_duplicates()
-        solution = scipy.sparse.linalg.lsqr(a, data["label"][rows] * scale, damp=DAMP, iter_lim=400)[0]
-        weights[stage] = solution
+        solution = scipy.sparse.linalg.lsqr(a, residual * scale, damp=DAMP, iter_lim=400)[0]
+        weights[stage] = start[stage] + solution
         test = np.nonzero((data["stage"] == stage) & held)[0]
         if len(test):
             predicted = weights[stage][data["features"][test]].sum(axis=1)
@@ -203,7 +220,12 @@ def fit(run, size, label_paths):
     features = os.path.join(run.work, str(size), "features.bin")
     run.tool_run("features", "--in", *label_paths, "--out", features)
     data, per_stage = read_features(features)
-    weights = fit_stages(run, data, per_stage, f"{size}x{size}")
+    start = None
+    if SIZES[size].get("from_size_independent"):
+        start_file = os.path.join(run.work, str(size), "start.f32")
+        run.tool_run("start", "--size", size, "--weights", size_independent_only(run), "--out", start_file)
+        start = np.fromfile(start_file, dtype="<f4").reshape(STAGES, per_stage)
+    weights = fit_stages(run, data, per_stage, f"{size}x{size}", start)
     out = os.path.join(run.work, str(size), "fit.f32")
     weights.tofile(out)
     pack(run, ["--set", f"{size}={out}"])
@@ -228,8 +250,12 @@ def pack(run, args):
     # Runs for several sizes may share the work folder: one packs at a time, each onto the last.
     with open(os.path.join(run.work, "weights.lock"), "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        base = run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin")
-        run.tool_run("pack", "--base", base, *args, "--out", run.weights)
+        run.tool_run("pack", "--base", base_weights(run), *args, "--out", run.weights)
+
+
+def base_weights(run):
+    """The weights fitted so far, or the installed ones before the first fit."""
+    return run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin")
 
 
 def cuts(run, size):
@@ -423,7 +449,7 @@ def main():
     args = parser.parse_args()
     run = Run(args)
     if args.measure:
-        measure(run, run.weights if os.path.exists(run.weights) else os.path.join(ROOT, "data", "strong-weights.bin"))
+        measure(run, base_weights(run))
         return
     sizes = [int(s) for s in args.sizes.split(",")]
     for size in sizes:
