@@ -338,11 +338,14 @@ def complete(run, size):
 
 
 def installed_record_lines(sizes):
-    """The lines of the installed record that describe sets other than those of `sizes`."""
+    """The lines of the installed record that name the commands run so far, and those that
+    describe sets other than those of `sizes`."""
     path = os.path.join(ROOT, "data", "strong-weights.txt")
     if not os.path.exists(path):
-        return []
-    return [line for line in open(path) if line[:1].isdigit() and int(line.split("x")[0]) not in sizes]
+        return [], []
+    lines = open(path).readlines()
+    commands = [line for line in lines if line.startswith(("Command:", "Then:"))]
+    return commands, [line for line in lines if line[:1].isdigit() and int(line.split("x")[0]) not in sizes]
 
 
 def install(run, sizes, keep_installed):
@@ -352,7 +355,7 @@ def install(run, sizes, keep_installed):
     until every size of the run is done."""
     target = os.path.join(ROOT, "data", "strong-weights.bin")
     done = [size for size in sizes if complete(run, size)]
-    kept_lines = installed_record_lines(sizes) if keep_installed else []
+    earlier_commands, kept_lines = installed_record_lines(sizes) if keep_installed else ([], [])
     if keep_installed:
         if done != sizes:
             run.log("not installed: some sizes of this run are not done yet")
@@ -363,9 +366,11 @@ def install(run, sizes, keep_installed):
         run.tool_run("pack", "--base", run.weights, "--keep", 0, *done, "--out", target)
         command = f"--sizes {','.join(map(str, done))}"
     sizes = done
-    lines = ["The strong evaluation's weights (strong-weights.bin), made by tools/train/train.py.\n",
-             f"Command: tools/train/train.py {command} (repeated until every step was done)\n",
-             f"Made: {datetime.date.today().isoformat()}, {os.path.getsize(target)} bytes.\n"]
+    lines = ["The strong evaluation's weights (strong-weights.bin), made by tools/train/train.py.\n"]
+    lines += earlier_commands
+    lines += [f"{'Then' if earlier_commands else 'Command'}: tools/train/train.py {command} (repeated until every step "
+              "was done)\n",
+              f"Made: {datetime.date.today().isoformat()}, {os.path.getsize(target)} bytes.\n"]
     lines += kept_lines
     for size in sizes:
         cfg = SIZES[size]
@@ -374,7 +379,9 @@ def install(run, sizes, keep_installed):
                           f"{per_band(cfg['band_share'], k):.0%}"
                           for k in range(1, band_count(size) + 1) for low, high in [band_range(size, k)])
         lines.append(f"{size}x{size}: {cfg['games']} self-play games, {count} labelled positions: exact up to "
-                     f"{cfg['exact_max']} empty cells, then searches of the positions with {bands}.\n")
+                     f"{cfg['exact_max']} empty cells, then searches of the positions with {bands}."
+                     + (" Fitted as its difference from the size-independent set, whose searches labelled the bands."
+                        if cfg.get("from_size_independent") else "") + "\n")
     if keep_installed:
         earlier = ", ".join(line.split(":")[0] for line in kept_lines)
         lines.append(f"Size-independent set: kept from the earlier run, fitted on the labels of {earlier}, in discs "
