@@ -343,7 +343,8 @@ void WriteStart(int size, const std::string& weightsPath, const std::string& out
         throw std::invalid_argument("no size-independent set in " + weightsPath);
     const std::vector<float> start = strong::SizeIndependentInLayoutOf(*shared, size);
     AtomicFile file(out);
-    file.out().write(reinterpret_cast<const char*>(start.data()), static_cast<std::streamsize>(start.size() * sizeof(float)));
+    file.out().write(reinterpret_cast<const char*>(start.data()),
+                     static_cast<std::streamsize>(start.size() * sizeof(float)));
     file.commit();
 }
 
@@ -431,7 +432,8 @@ int Run(int argc, char** argv)
     std::string startOut;
     CLI::App* startCommand =
         app.add_subcommand("start", "write the size-independent set in a size's own layout, where its training starts");
-    startCommand->add_option("--size", startSize)->check(CLI::Range(MinBoardSize, strong::FeatureLayout::LargestSizeOfItsOwn));
+    startCommand->add_option("--size", startSize)
+        ->check(CLI::Range(MinBoardSize, strong::FeatureLayout::LargestSizeOfItsOwn));
     startCommand->add_option("--weights", startWeights)->required();
     startCommand->add_option("--out", startOut)->required();
 
