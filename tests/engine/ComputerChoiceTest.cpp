@@ -6,12 +6,12 @@
 #include "engine/StrongSearch.h"
 #include "engine/StrongWeights.h"
 #include "support/Positions.h"
+#include "support/RandomWeights.h"
 #include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
 namespace reversi {
@@ -96,14 +96,8 @@ TEST(ComputerChoiceTest, ThinkingByTimeGivesTheSearchOfTheDepthItReached)
 // can match trained weights against the built-in ones.
 TEST(ComputerChoiceTest, TheStrongSearchPlaysWithTheWeightsItIsGiven)
 {
-    const strong::FeatureLayout layout = strong::FeatureLayout::ForSize(8);
-    strong::LearnedSet set;
-    set.weights.resize(std::size_t{strong::StageCount} * static_cast<std::size_t>(layout.weightsPerStage()));
-    std::mt19937 random(7);
-    for (std::int16_t& v : set.weights)
-        v = static_cast<std::int16_t>(static_cast<int>(random() % 1001) - 500);
     strong::Weights weights;
-    weights.put(8, std::move(set));
+    weights.put(8, testing::RandomLearnedSet(strong::FeatureLayout::ForSize(8), 7, 500));
 
     for (const char colour : {Black, White}) {
         BoardModel model = RandomGame(8, 3, 20);

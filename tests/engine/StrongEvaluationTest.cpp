@@ -3,14 +3,14 @@
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongWeights.h"
 #include "support/Positions.h"
+#include "support/RandomWeights.h"
 #include "support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,29 +25,12 @@ using strong::Weights;
 using strong::WeightsError;
 using testing::RandomGame;
 
-// A set of weights drawn at random, so that every feature moves the score and a feature read at
-// the wrong cells shows.
-LearnedSet RandomSet(const FeatureLayout& layout, unsigned seed)
-{
-    std::mt19937 random(seed);
-    LearnedSet set;
-    set.weights.resize(std::size_t{strong::StageCount} * static_cast<std::size_t>(layout.weightsPerStage()));
-    for (std::int16_t& w : set.weights)
-        w = static_cast<std::int16_t>(static_cast<int>(random() % 2001) - 1000);
-    set.cuts[{2, 4}] = std::vector<strong::CutStatistics>(strong::StageCount, {1.25F, -3.5F, 140.0F});
-    return set;
-}
-
-// Random weights for every size that has a layout of its own and for the size-independent one.
+// Random weights (the cut line is there for the file form) for every size that has a layout of
+// its own and for the size-independent one.
 const Weights& RandomWeights()
 {
-    static const Weights weights = [] {
-        Weights w;
-        for (int size = MinBoardSize; size <= FeatureLayout::LargestSizeOfItsOwn; ++size)
-            w.put(size, RandomSet(FeatureLayout::ForSize(size), static_cast<unsigned>(size)));
-        w.put(Weights::SizeIndependent, RandomSet(FeatureLayout::SizeIndependent(MinBoardSize), 99));
-        return w;
-    }();
+    static const Weights weights = testing::RandomWeightsForEverySize(
+        1000, 99, {{{2, 4}, std::vector<strong::CutStatistics>(strong::StageCount, {1.25F, -3.5F, 140.0F})}});
     return weights;
 }
 
@@ -158,7 +141,7 @@ TEST(StrongEvaluationTest, ThePatternsReadTheMoverAsOneAndTheOpponentAsTwo)
 TEST(StrongEvaluationTest, TheSizeIndependentSetInALargeSizesOwnLayoutScoresEveryPositionAlike)
 {
     // Weights in multiples of 64 units, so that scaling them to the board's cells is exact.
-    LearnedSet shared = RandomSet(FeatureLayout::SizeIndependent(MinBoardSize), 5);
+    LearnedSet shared = testing::RandomLearnedSet(FeatureLayout::SizeIndependent(MinBoardSize), 5, 1000);
     for (std::int16_t& w : shared.weights)
         w = static_cast<std::int16_t>(w / 64 * 64);
     Weights sharedOnly;
@@ -236,7 +219,7 @@ TEST(StrongWeightsTest, ADamagedOrForeignFileIsRefusedWithAClearError)
 TEST(StrongWeightsTest, ASetOfTheWrongSizeForItsLayoutIsRefused)
 {
     Weights weights;
-    LearnedSet set = RandomSet(FeatureLayout::ForSize(6), 1);
+    LearnedSet set = testing::RandomLearnedSet(FeatureLayout::ForSize(6), 1, 1000);
     EXPECT_THROW(weights.put(8, set), WeightsError);
     EXPECT_THROW(weights.put(12, set), WeightsError);
 }

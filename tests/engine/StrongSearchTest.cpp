@@ -6,13 +6,13 @@
 #include "engine/StrongEvaluation.h"
 #include "engine/StrongSearch.h"
 #include "support/Positions.h"
+#include "support/RandomWeights.h"
 #include "support/RecordingObserver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <random>
 #include <utility>
 #include <vector>
 #include <string>
@@ -28,21 +28,10 @@ using testing::RandomGame;
 const strong::Weights& RandomWeights()
 {
     static const strong::Weights weights = [] {
-        strong::Weights w;
-        const auto randomSet = [](const strong::FeatureLayout& layout, unsigned seed) {
-            std::mt19937 random(seed);
-            strong::LearnedSet set;
-            set.weights.resize(std::size_t{strong::StageCount} * static_cast<std::size_t>(layout.weightsPerStage()));
-            for (std::int16_t& v : set.weights)
-                v = static_cast<std::int16_t>(static_cast<int>(random() % 1001) - 500);
-            for (int deep = 3; deep <= 6; ++deep)
-                set.cuts[{CutShallowDepth(deep), deep}] = std::vector<strong::CutStatistics>(strong::StageCount, {1.0F, 0.0F, 64.0F});
-            return set;
-        };
-        for (int size = MinBoardSize; size <= strong::FeatureLayout::LargestSizeOfItsOwn; ++size)
-            w.put(size, randomSet(strong::FeatureLayout::ForSize(size), static_cast<unsigned>(size)));
-        w.put(strong::Weights::SizeIndependent, randomSet(strong::FeatureLayout::SizeIndependent(MinBoardSize), 5));
-        return w;
+        testing::CutLines cuts;
+        for (int deep = 3; deep <= 6; ++deep)
+            cuts[{CutShallowDepth(deep), deep}] = std::vector<strong::CutStatistics>(strong::StageCount, {1.0F, 0.0F, 64.0F});
+        return testing::RandomWeightsForEverySize(500, 5, cuts);
     }();
     return weights;
 }
