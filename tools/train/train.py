@@ -156,10 +156,10 @@ def size_independent_only(run):
     return path
 
 
-def band(run, size, k):
+def band(run, size, k, weights):
+    """Labels band k by searches with `weights`."""
     cfg = SIZES[size]
     low, high = band_range(size, k)
-    weights = size_independent_only(run) if cfg.get("from_size_independent") else run.weights
     tasks = []
     for src, out in zip(chunk_names(run, size, "play"), chunk_names(run, size, f"band{k}")):
         tasks.append((out, ["label", "--in", src, "--exact-max", cfg["exact_max"], "--min-empties", low,
@@ -216,15 +216,18 @@ def fit_stages(run, data, weights_per_stage, name, start=None):
     return weights
 
 
-def fit(run, size, label_paths):
+def starting_weights(run, size, size_independent):
+    """The size-independent set written in the layout of `size` (STAGES x weights per stage)."""
+    start_file = os.path.join(run.work, str(size), "start.f32")
+    run.tool_run("start", "--size", size, "--weights", size_independent, "--out", start_file)
+    return np.fromfile(start_file, dtype="<f4").reshape(STAGES, -1)
+
+
+def fit(run, size, label_paths, start):
+    """Fits the size's set on the labels, from nothing or as its difference from `start`."""
     features = os.path.join(run.work, str(size), "features.bin")
     run.tool_run("features", "--in", *label_paths, "--out", features)
     data, per_stage = read_features(features)
-    start = None
-    if SIZES[size].get("from_size_independent"):
-        start_file = os.path.join(run.work, str(size), "start.f32")
-        run.tool_run("start", "--size", size, "--weights", size_independent_only(run), "--out", start_file)
-        start = np.fromfile(start_file, dtype="<f4").reshape(STAGES, per_stage)
     weights = fit_stages(run, data, per_stage, f"{size}x{size}", start)
     out = os.path.join(run.work, str(size), "fit.f32")
     weights.tofile(out)
@@ -312,9 +315,15 @@ def train_size(run, size):
             if not (play if step == "play" else exact)(run, size):
                 return
             open(marker(step), "w").close()
+    # What the bands are labelled with and where the fit starts: neither changes while the size
+    # trains.
+    label_weights, start = run.weights, None
+    if cfg.get("from_size_independent"):
+        label_weights = size_independent_only(run)
+        start = starting_weights(run, size, label_weights)
     if not os.path.exists(marker("fit0")):
         run.log(f"{size}x{size}: fit on exact labels")
-        fit(run, size, label_files(run, size))
+        fit(run, size, label_files(run, size), start)
         open(marker("fit0"), "w").close()
     for k in range(1, band_count(size) + 1):
         if os.path.exists(marker(f"fit{k}")):
@@ -323,9 +332,9 @@ def train_size(run, size):
             return
         low, high = band_range(size, k)
         run.log(f"{size}x{size}: band {k}, {low}-{high} empty cells, depth {per_band(cfg['band_depth'], k)}")
-        if not band(run, size, k):
+        if not band(run, size, k, label_weights):
             return
-        fit(run, size, label_files(run, size))
+        fit(run, size, label_files(run, size), start)
         open(marker(f"fit{k}"), "w").close()
     if not run.out_of_time() and not os.path.exists(marker("cuts")):
         run.log(f"{size}x{size}: cut statistics")
