@@ -315,10 +315,11 @@ def train_size(run, size):
             if not (play if step == "play" else exact)(run, size):
                 return
             open(marker(step), "w").close()
+    fits_left = any(not os.path.exists(marker(f"fit{k}")) for k in range(band_count(size) + 1))
     # What the bands are labelled with and where the fit starts: neither changes while the size
-    # trains.
+    # trains, so they are worked out once, and only when a fit is left to run.
     label_weights, start = run.weights, None
-    if cfg.get("from_size_independent"):
+    if fits_left and cfg.get("from_size_independent"):
         label_weights = size_independent_only(run)
         start = starting_weights(run, size, label_weights)
     if not os.path.exists(marker("fit0")):
